@@ -1,0 +1,15 @@
+// Replacing the whole content of a host file so that a failure leaves the old content whole.
+#pragma once
+
+#include <string>
+
+namespace ZYPH {
+
+// Makes `content` the whole content of the file at `path`, creating it when absent.
+// A symbolic link is followed to the file it names; an existing file keeps its permission bits
+// and owner. The content goes to a temporary file in the same folder that is renamed over the
+// old one; where no temporary file can be made there, the file is rewritten in place.
+// Returns false, with errno set, when any write, the flush or the close failed.
+bool replaceFileContent(const std::string& path, const std::string& content);
+
+}  // namespace ZYPH

@@ -1,0 +1,73 @@
+// The process-wide logging facility: a level threshold, a destination and one text line per event.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+namespace ZYPH {
+
+enum LogLevel { LOG_DEBUG = 0, LOG_INFO = 1, LOG_WARNING = 2, LOG_ERROR = 3, LOG_NONE = 4 };
+
+// A setting text that is constant-initialised, so that it can be read and written by static
+// objects of any unit while the library is being loaded, and while it is being unloaded.
+// It holds at most kCapacity - 1 bytes; longer texts are cut there.
+class LogText {
+ public:
+  static constexpr std::size_t kCapacity = 4096;
+
+  constexpr LogText() : m_text{} {}
+  LogText& operator=(const std::string& text);
+
+  const char* c_str() const { return m_text; }
+  std::string str() const { return m_text; }
+  bool empty() const { return m_text[0] == '\0'; }
+  bool operator==(const std::string& other) const { return other == m_text; }
+  bool operator!=(const std::string& other) const { return other != m_text; }
+
+ private:
+  char m_text[kCapacity];
+};
+
+// Threshold: a message is logged when this value, taken as unsigned, is at most its level.
+extern int g_zyph_log_level;
+// Destination: empty, "stdout", "stderr" or a file path.
+extern LogText g_zyph_log_file_name;
+// Default module name of the process; stored only.
+extern LogText g_zyph_log_module;
+
+// Stores a level from 0 to 4; any other number keeps the level and complains on standard error.
+void zyph_log_set_level(int level);
+// Stores the level named by one of its accepted forms, in any letter case; other texts keep the
+// level and complain on standard error.
+void zyph_log_set_level(const std::string& level);
+// Stores the destination as given.
+void zyph_log_set_filename(const std::string& name);
+// Stores the default module name.
+void zyph_log_set_default_module(const std::string& module);
+// Applies "ZYPH_LOG_LEVEL" and then "ZYPH_LOG_FILE" from the environment, where set.
+void zyph_log_loadenv();
+// Applies the framework configuration file, then the environment.
+void zyph_log_loadconfig();
+// Writes one line for the message, whatever the threshold.
+void zyph_log_message(int level, const char* module, const char* file, unsigned int line,
+                      const char* function, const char* message);
+// Executes a breakpoint trap when "ZYPH_TRAP" reads as the number n.
+void zyph_trap(int n);
+
+}  // namespace ZYPH
+
+// The logging call: tests the threshold, and only then composes the message by stream insertion.
+#define ZYPH_LOG(level, message)                                                             \
+  do {                                                                                       \
+    if (static_cast<unsigned>(::ZYPH::g_zyph_log_level) <= static_cast<unsigned>(level)) {   \
+      std::ostringstream zyph_log_stream_;                                                   \
+      zyph_log_stream_ << message;                                                           \
+      ::ZYPH::zyph_log_message((level), nullptr, __FILE__, __LINE__, __func__,               \
+                               zyph_log_stream_.str().c_str());                              \
+    }                                                                                        \
+  } while (0)
+
+#define ZYPH_LOG_DEBUG(message) ZYPH_LOG(::ZYPH::LOG_DEBUG, message)
+#define ZYPH_LOG_INFO(message) ZYPH_LOG(::ZYPH::LOG_INFO, message)
+#define ZYPH_LOG_WARNING(message) ZYPH_LOG(::ZYPH::LOG_WARNING, message)
+#define ZYPH_LOG_ERROR(message) ZYPH_LOG(::ZYPH::LOG_ERROR, message)

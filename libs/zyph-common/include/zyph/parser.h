@@ -1,0 +1,43 @@
+// Extracts the capture groups of a regular expression's matches from a text.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace ZYPH {
+
+class Parser {
+ public:
+  Parser();
+  explicit Parser(const std::string& text);
+
+  const std::string& getText() const;
+  void setText(const std::string& text);
+  // Replaces the text with everything read from the stream, which stays open.
+  void setText(FILE* stream);
+  // Replaces the text with the file's content: 0, or -1 (text kept) when it cannot be read.
+  int load(const std::string& path);
+  // Replaces the text with the command's standard output: 0, or -1 (text kept) when the command
+  // cannot be started. The command's exit status is not looked at.
+  int execute(const std::string& command);
+
+  // Finds the first match of `pattern`, or every match when `all` is true; true when there was
+  // one. Throws the regular-expression library's error for an invalid or too complex pattern.
+  bool match(const std::string& pattern, bool all);
+  std::size_t matches() const;
+  // Makes the next match current; false (staying) when there is none.
+  bool nextMatch();
+  // The number of capture groups of the current match; 0 when there is none.
+  std::size_t size() const;
+  // Capture group index + 1 of the current match, or a shared empty text.
+  const std::string& get(unsigned index) const;
+
+ private:
+  std::string m_text;
+  std::vector<std::vector<std::string> > m_matches;
+  std::uint32_t m_current;
+};
+
+}  // namespace ZYPH

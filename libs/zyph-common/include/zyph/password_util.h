@@ -1,0 +1,18 @@
+// Passwords in their stored forms: "base64" and "plaintext".
+#pragma once
+
+#include <string>
+
+namespace ZYPH {
+
+class PasswordUtil {
+ public:
+  // "base64": `out` becomes the one-line Base64 form of `text`; true. Other names: false, `out`
+  // untouched.
+  static bool Encode(const std::string& text, const std::string& encoding, std::string& out);
+  // "base64": `out` becomes the decoded bytes; false with `out` empty when `text` is not valid
+  // Base64. "plaintext": `out` becomes `text`. Other names: false, `out` untouched.
+  static bool Decode(const std::string& encoding, const std::string& text, std::string& out);
+};
+
+}  // namespace ZYPH

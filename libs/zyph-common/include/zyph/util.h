@@ -1,0 +1,41 @@
+// Stateless helpers: command execution, one-key key=value files, whole-text match, case.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace ZYPH {
+namespace Util {
+
+// The text with every byte passed through tolower (toupper).
+std::string tolowerString(std::string text);
+std::string toupperString(std::string text);
+
+// True when the whole of `text` matches the Perl-syntax `pattern`.
+// Throws the regular-expression library's error for an invalid pattern.
+bool match(const std::string& pattern, const std::string& text);
+
+// The value of the last line of `key` in the key=value file; false, with `value` untouched,
+// when the file cannot be read or has no such line.
+bool get_keyvalue_file(const std::string& path, const std::string& key, std::string& value);
+// Makes the file hold `key` with `value` (first line rewritten, later ones dropped, an absent
+// key appended). False, after logging "Failed to write file " + path, when it could not be written.
+bool set_keyvalue_file(const std::string& path, const std::string& key, const std::string& value);
+
+// Runs `command` through the shell from a generated script that exports every entry of
+// `environment` whose key is a shell variable name and changes to `directory` (when not empty).
+// Returns the wait status, or -1 when the script could not be made.
+int system_env(const std::string& command, const std::string& directory,
+               std::map<std::string, std::string> environment);
+// Runs `command` through the shell without reading its output: 0 when it ran and succeeded,
+// -1 when it could not be started or did not succeed.
+int execute_no_wait(const std::string& command);
+// Runs `command` through the shell, collecting its standard output; returns the wait status,
+// or -1 when it could not be started.
+int execute(const std::string& command, std::string& output);
+// Runs the program argv[0] with the arguments `argv` and waits for it: its exit code,
+// 128 + the signal number when a signal ended it, or -1 when no child could be made.
+int execute(const char* const* argv);
+
+}  // namespace Util
+}  // namespace ZYPH

@@ -1,0 +1,110 @@
+#include "zyph/file_writer.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+namespace ZYPH {
+
+namespace {
+
+std::string directoryOf(const std::string& path) {
+  std::string::size_type slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The file that `path` names once every symbolic link on its last component is followed.
+// A dangling link yields the path that it points at.
+std::string followLinks(const std::string& path) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info;
+    if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    std::vector<char> target(PATH_MAX + 1);
+    ssize_t n = readlink(current.c_str(), target.data(), PATH_MAX);
+    if (n <= 0) return current;
+    std::string next(target.data(), static_cast<std::size_t>(n));
+    current = next[0] == '/' ? next : directoryOf(current) + "/" + next;
+  }
+  return current;
+}
+
+bool writeAll(int fd, const std::string& content) {
+  std::size_t done = 0;
+  while (done < content.size()) {
+    ssize_t n = write(fd, content.data() + done, content.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool writeInPlace(const std::string& path, const std::string& content) {
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, content);
+  int saved = errno;
+  if (close(fd) != 0 && ok) return false;
+  errno = saved;
+  return ok;
+}
+
+}  // namespace
+
+bool replaceFileContent(const std::string& path, const std::string& content) {
+  const std::string target = followLinks(path);
+  const std::string folder = directoryOf(target);
+
+  struct stat old;
+  const bool existed = stat(target.c_str(), &old) == 0;
+  if (existed && !S_ISREG(old.st_mode)) return writeInPlace(target, content);
+
+  std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+  std::string temp = folder + "/." + base + ".XXXXXX";
+  std::vector<char> name(temp.begin(), temp.end());
+  name.push_back('\0');
+  int fd = mkstemp(name.data());
+  if (fd < 0) return writeInPlace(target, content);
+  temp = name.data();
+
+  mode_t mode;
+  if (existed) {
+    mode = old.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (fchmod(fd, mode) != 0 || (existed && fchown(fd, old.st_uid, old.st_gid) != 0)) {
+    // The replacement could not take the old file's mode or owner: keep the file itself.
+    close(fd);
+    unlink(temp.c_str());
+    return writeInPlace(target, content);
+  }
+
+  bool ok = writeAll(fd, content) && fsync(fd) == 0;
+  int saved = errno;
+  if (close(fd) != 0) {
+    saved = errno;
+    ok = false;
+  }
+  if (!ok || rename(temp.c_str(), target.c_str()) != 0) {
+    if (ok) saved = errno;
+    unlink(temp.c_str());
+    errno = saved;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ZYPH

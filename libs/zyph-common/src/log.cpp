@@ -1,0 +1,124 @@
+#include "zyph/log.h"
+
+#include <sys/time.h>
+
+#include <cctype>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace ZYPH {
+
+// All three are constant-initialised: no static object can see them unset.
+int g_zyph_log_level = LOG_WARNING;
+LogText g_zyph_log_file_name;
+LogText g_zyph_log_module;
+
+LogText& LogText::operator=(const std::string& text) {
+  std::size_t n = text.size() < kCapacity - 1 ? text.size() : kCapacity - 1;
+  std::memcpy(m_text, text.data(), n);
+  m_text[n] = '\0';
+  return *this;
+}
+
+namespace {
+
+struct LevelForms {
+  int level;
+  const char* forms[4];
+};
+
+// In the order in which a text is tested.
+const LevelForms kLevelForms[] = {
+    {LOG_NONE, {"n", "none", nullptr, nullptr}},
+    {LOG_DEBUG, {"d", "debug", nullptr, nullptr}},
+    {LOG_INFO, {"i", "info", nullptr, nullptr}},
+    {LOG_WARNING, {"w", "warning", "warn", nullptr}},
+    {LOG_ERROR, {"e", "error", nullptr, nullptr}},
+};
+
+const char* levelName(int level) {
+  switch (level) {
+    case LOG_DEBUG: return "DEBUG";
+    case LOG_INFO: return "INFO";
+    case LOG_WARNING: return "WARN";
+    case LOG_ERROR: return "ERROR";
+    default: return "unknown";
+  }
+}
+
+}  // namespace
+
+void zyph_log_set_level(int level) {
+  if (level < LOG_DEBUG || level > LOG_NONE) {
+    std::fprintf(stderr, "Invalid log level - %d\n", level);
+    return;
+  }
+  g_zyph_log_level = level;
+}
+
+void zyph_log_set_level(const std::string& level) {
+  std::string lowered = level;
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const LevelForms& row : kLevelForms) {
+    for (const char* form : row.forms) {
+      if (form != nullptr && lowered == form) {
+        g_zyph_log_level = row.level;
+        return;
+      }
+    }
+  }
+  std::fprintf(stderr, "Invalid log level - %s\n", level.c_str());
+}
+
+void zyph_log_set_filename(const std::string& name) { g_zyph_log_file_name = name; }
+
+void zyph_log_set_default_module(const std::string& module) { g_zyph_log_module = module; }
+
+void zyph_log_loadenv() {
+  if (const char* level = std::getenv("ZYPH_LOG_LEVEL")) zyph_log_set_level(std::string(level));
+  if (const char* file = std::getenv("ZYPH_LOG_FILE")) zyph_log_set_filename(file);
+}
+
+void zyph_log_message(int level, const char* /*module*/, const char* /*file*/,
+                      unsigned int /*line*/, const char* /*function*/, const char* message) {
+  char stamp[20] = "";
+  struct timeval now;
+  struct timezone zone;
+  if (gettimeofday(&now, &zone) == 0) {
+    time_t t = now.tv_sec - static_cast<time_t>(zone.tz_minuteswest) * 60;
+    struct tm parts;
+    if (gmtime_r(&t, &parts) != nullptr) std::strftime(stamp, sizeof stamp, "%d/%m/%Y %H:%M:%S", &parts);
+  }
+
+  FILE* stream = nullptr;
+  bool ownStream = false;
+  if (!g_zyph_log_file_name.empty()) {
+    if (g_zyph_log_file_name == "stdout") {
+      stream = stdout;
+    } else if (g_zyph_log_file_name == "stderr") {
+      stream = stderr;
+    } else {
+      stream = std::fopen(g_zyph_log_file_name.c_str(), "a");
+      if (stream == nullptr) std::fprintf(stderr, "Couldn't open log file %s\n", g_zyph_log_file_name.c_str());
+      ownStream = stream != nullptr;
+    }
+  }
+  if (stream == nullptr) stream = level > LOG_INFO ? stderr : stdout;
+
+  std::fprintf(stream, "%s [%s] %s\n", stamp, levelName(level), message != nullptr ? message : "");
+  if (ownStream) {
+    std::fclose(stream);
+  } else {
+    std::fflush(stream);
+  }
+}
+
+void zyph_trap(int n) {
+  const char* trap = std::getenv("ZYPH_TRAP");
+  if (trap != nullptr && std::atoi(trap) == n) std::raise(SIGTRAP);
+}
+
+}  // namespace ZYPH

@@ -1,0 +1,12 @@
+// Symbol visibility and the version pin shared by every unit built against the runtime.
+#pragma once
+
+#define CIMPLE_EXPORT __attribute__((visibility("default")))
+
+extern "C" CIMPLE_EXPORT int __cimple_version_1_1_0;
+
+namespace {
+// Every unit that includes the runtime's headers copies the runtime's version symbol at load, so
+// that a module built against these headers does not load with a runtime of another version.
+[[maybe_unused]] int __cimple_version = __cimple_version_1_1_0;
+}  // namespace

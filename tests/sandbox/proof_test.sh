@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Proves the host sandbox: inside, it writes /etc/sysconfig/clock, replaces /etc/localtime, runs
+# /sbin/shutdown and sets the host name; outside, the real host must have seen none of it.
+set -euo pipefail
+run=$(dirname "$0")/run
+
+host_state() {
+    { sha256sum /etc/sysconfig/clock 2>/dev/null || echo "no clock"; } | cut -d' ' -f1
+    readlink /etc/localtime || echo "localtime not a link"
+    { sha256sum /etc/localtime 2>/dev/null || echo "no localtime"; } | cut -d' ' -f1
+    { sha256sum "$(readlink -f /sbin/shutdown)" 2>/dev/null || echo "no shutdown"; } | cut -d' ' -f1
+    uname -n
+    [ -e /etc/zyph-sandbox ] && echo "marker on host" || echo "no marker"
+    ls -a /opt /tmp | sha256sum
+}
+
+before=$(host_state)
+
+set +e
+"$run" bash -euc '
+    mkdir -p /etc/sysconfig
+    printf "ZONE=\"Sandbox/Proof\"\n" > /etc/sysconfig/clock
+    rm -f /etc/localtime
+    ln -s /usr/share/zoneinfo/Sandbox/Proof /etc/localtime
+    /sbin/shutdown -r -t 5 now
+    hostname sandbox-proof 2>/dev/null || echo sandbox-proof > /proc/sys/kernel/hostname
+    touch /opt/sandbox-proof /tmp/sandbox-proof
+    grep -qx "ZONE=\"Sandbox/Proof\"" /etc/sysconfig/clock
+    [ "$(readlink /etc/localtime)" = /usr/share/zoneinfo/Sandbox/Proof ]
+    [ "$(cat "$ZYPH_SANDBOX_SHUTDOWN_LOG")" = "-r -t 5 now" ]
+    [ "$(uname -n)" = sandbox-proof ]
+'
+rc=$?
+set -e
+[ $rc -eq 77 ] && exit 77
+[ $rc -eq 0 ] || { echo "FAIL: the writes inside the sandbox did not take effect (rc=$rc)"; exit 1; }
+
+after=$(host_state)
+if [ "$before" != "$after" ]; then
+    echo "FAIL: the real host changed"
+    diff <(echo "$before") <(echo "$after") || true
+    exit 1
+fi
+echo "PASS: the sandbox took every write; the host saw none"

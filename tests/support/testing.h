@@ -1,0 +1,34 @@
+// Small fixtures shared by the test programs.
+#pragma once
+
+#include <string>
+
+namespace zyph_testing {
+
+// A fresh private directory, removed with everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& path() const { return m_path; }
+  // The path of `name` inside the directory.
+  std::string file(const std::string& name) const { return m_path + "/" + name; }
+
+ private:
+  std::string m_path;
+};
+
+// The whole content of a file; the empty text when it cannot be read.
+std::string readFile(const std::string& path);
+// Writes the content, creating missing parent directories.
+void writeFile(const std::string& path, const std::string& content);
+// Sets the file's modification time to `seconds` since the epoch.
+void setModificationTime(const std::string& path, long seconds);
+
+// True inside the host sandbox: private /etc, /opt, /tmp, /usr/share/zoneinfo and /sbin.
+bool insideSandbox();
+
+}  // namespace zyph_testing

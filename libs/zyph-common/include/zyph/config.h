@@ -1,0 +1,97 @@
+// Stacks of XML property files: lookups answer from the newest file that holds a name, writes go
+// to the newest file, and a file that changed on disk can be re-read before it is consulted.
+//
+// A property file has a root element of any name; under it the first "properties" element holds
+// "property" elements with the attributes "name" and "value".
+#pragma once
+
+#include <tinyxml.h>
+
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One property file: its parsed document and a name index over its "property" elements.
+// Not safe for concurrent use.
+class configfile {
+ public:
+  // Remembers the path; nothing is read.
+  explicit configfile(const std::string& path);
+  configfile(const configfile&) = delete;
+  configfile& operator=(const configfile&) = delete;
+
+  const std::string& getFilePath() const { return m_path; }
+
+  // Re-reads the file. True when it parsed and has a "properties" element. A missing file keeps
+  // the earlier document (so that set and save can recreate it) but answers no name.
+  bool load();
+  // Writes the whole document, replacing the file only once the new content is complete, and
+  // records the file's modification time whatever the outcome. False, after logging, on failure.
+  bool save();
+
+  // The "property" element of that name (the last one in the file), or null.
+  TiXmlElement* find(const std::string& name);
+  // The current value of the name; a property without a "value" attribute reads as empty.
+  // False, with `value` cleared, when the file does not hold the name.
+  bool get(const std::string& name, std::string& value);
+  // Sets the value in the document, appending a new property when the name is new; does not
+  // save. False, after logging, when the file has no "properties" element.
+  bool set(const std::string& name, const std::string& value);
+  // Sets the map's entry of every property of the file; other entries stay.
+  void getValues(std::map<std::string, std::string>& values);
+
+  // The file's modification time in whole seconds; 0 when it does not exist or cannot be had.
+  std::time_t getLastWriteTime();
+  // True when the modification time differs from the one recorded at the last load or save.
+  bool isFileChanged();
+
+ private:
+  std::string m_path;
+  std::time_t m_lastWriteTime;
+  TiXmlDocument m_doc;
+  TiXmlNode* m_properties;
+  std::map<std::string, TiXmlElement*> m_elements;
+};
+
+namespace ZYPH {
+
+// A stack of property files, oldest (the base file) first. Not safe for concurrent use.
+class Config {
+ public:
+  // No files; automatic reload off.
+  Config();
+  Config(const Config&) = delete;
+  Config& operator=(const Config&) = delete;
+
+  // The value from the newest file that holds the name, re-reading changed files on the way
+  // when automatic reload is on. False, with `value` cleared, when no file holds it.
+  virtual bool get(const std::string& name, std::string& value);
+  // As the two-argument get; `baseValue` then receives the base file's value (empty when it has
+  // none). On a miss `baseValue` is left as it was.
+  virtual bool get(const std::string& name, std::string& value, std::string& baseValue);
+  // Writes the value into the newest file and saves it, unless the value in force is already
+  // equal. False when there is no file or the file cannot be changed or saved.
+  virtual bool set(const std::string& name, const std::string& value);
+  // Clears the map and fills it with every property, newer files overriding older ones.
+  virtual void getValues(std::map<std::string, std::string>& values);
+  // Deletes the files, the newest first.
+  virtual ~Config();
+
+  // Loads the file and puts it on top of the stack. With `mustLoad` a file that does not load is
+  // not added; without it, it is added anyway and watched. Returns the load's result.
+  bool addFile(const std::string& path, bool mustLoad);
+  // Writes a new file holding the root element `rootName` with an empty "properties" element,
+  // replacing any file there, and adds it as with addFile(path, true).
+  bool addNewFile(const std::string& path, const std::string& rootName);
+
+  bool isAutomaticReload() const { return m_automaticReload; }
+  void setAutomaticReload(bool automaticReload) { m_automaticReload = automaticReload; }
+
+ private:
+  std::vector<std::unique_ptr<configfile>> m_files;
+  bool m_automaticReload;
+};
+
+}  // namespace ZYPH

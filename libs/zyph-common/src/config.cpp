@@ -1,0 +1,201 @@
+#include "zyph/config.h"
+
+#include <boost/filesystem.hpp>
+#include <cerrno>
+#include <cstring>
+
+#include "zyph/file_writer.h"
+#include "zyph/log.h"
+
+namespace {
+
+// Prints the document with the printer's layout (four blanks per level) and makes that the whole
+// content of the file. On failure `description` receives the document's error, or the system's
+// when the document has none.
+bool writeDocument(const TiXmlDocument& doc, const std::string& path, std::string& description) {
+  TiXmlPrinter printer;
+  doc.Accept(&printer);
+  if (ZYPH::replaceFileContent(path, printer.Str())) return true;
+  const int error = errno;
+  description = doc.Error() ? doc.ErrorDesc() : std::strerror(error);
+  return false;
+}
+
+}  // namespace
+
+configfile::configfile(const std::string& path)
+    : m_path(path), m_lastWriteTime(0), m_properties(nullptr) {}
+
+bool configfile::load() {
+  m_elements.clear();
+  m_lastWriteTime = 0;
+
+  boost::system::error_code ec;
+  if (!boost::filesystem::exists(m_path, ec)) {
+    ZYPH_LOG_DEBUG("configuration file not found " << m_path);
+    return false;
+  }
+
+  m_properties = nullptr;
+  if (!m_doc.LoadFile(m_path)) {
+    ZYPH_LOG_ERROR("failed to load file " << m_path << " (" << m_doc.ErrorDesc() << ")");
+    return false;
+  }
+  m_lastWriteTime = getLastWriteTime();
+
+  TiXmlElement* root = m_doc.RootElement();
+  if (root == nullptr) {
+    ZYPH_LOG_ERROR("invalid file " << m_path << " (missing ZYPH-service element)");
+    return false;
+  }
+  TiXmlElement* properties = root->FirstChildElement("properties");
+  if (properties == nullptr) {
+    ZYPH_LOG_ERROR("invalid file '" << m_path << "' (missing properties element)");
+    return false;
+  }
+  m_properties = properties;
+
+  for (TiXmlElement* property = properties->FirstChildElement("property"); property != nullptr;
+       property = property->NextSiblingElement("property")) {
+    const char* name = property->Attribute("name");
+    if (name != nullptr) m_elements[name] = property;
+  }
+  return true;
+}
+
+bool configfile::save() {
+  std::string description;
+  const bool saved = writeDocument(m_doc, m_path, description);
+  m_lastWriteTime = getLastWriteTime();
+  if (!saved) {
+    ZYPH_LOG_ERROR("failed to save file " << m_path << " (" << description << ")");
+  }
+  return saved;
+}
+
+TiXmlElement* configfile::find(const std::string& name) {
+  std::map<std::string, TiXmlElement*>::const_iterator it = m_elements.find(name);
+  return it == m_elements.end() ? nullptr : it->second;
+}
+
+bool configfile::get(const std::string& name, std::string& value) {
+  const TiXmlElement* property = find(name);
+  if (property == nullptr) {
+    value.clear();
+    return false;
+  }
+  const char* text = property->Attribute("value");
+  value = text != nullptr ? text : "";
+  return true;
+}
+
+bool configfile::set(const std::string& name, const std::string& value) {
+  if (m_properties == nullptr) {
+    ZYPH_LOG_ERROR("setting value is not supported, make sure to use an existing file");
+    return false;
+  }
+  TiXmlElement* property = find(name);
+  if (property == nullptr) {
+    property = new TiXmlElement("property");
+    property->SetAttribute("name", name);
+    m_properties->LinkEndChild(property);
+    m_elements[name] = property;
+  }
+  property->SetAttribute("value", value);
+  return true;
+}
+
+void configfile::getValues(std::map<std::string, std::string>& values) {
+  for (const auto& entry : m_elements) {
+    const char* text = entry.second->Attribute("value");
+    values[entry.first] = text != nullptr ? text : "";
+  }
+}
+
+std::time_t configfile::getLastWriteTime() {
+  boost::system::error_code ec;
+  const std::time_t time = boost::filesystem::last_write_time(m_path, ec);
+  if (!ec) return time;
+  if (ec != boost::system::errc::no_such_file_or_directory &&
+      ec != boost::system::errc::not_a_directory) {
+    ZYPH_LOG_ERROR("error occurred while checking for last write time. file="
+                   << m_path << ", reason=" << ec.message());
+  }
+  return 0;
+}
+
+bool configfile::isFileChanged() { return m_lastWriteTime != getLastWriteTime(); }
+
+namespace ZYPH {
+
+Config::Config() : m_automaticReload(false) {}
+
+Config::~Config() {
+  while (!m_files.empty()) m_files.pop_back();
+}
+
+bool Config::get(const std::string& name, std::string& value) {
+  for (auto it = m_files.rbegin(); it != m_files.rend(); ++it) {
+    configfile& file = **it;
+    if (m_automaticReload && file.isFileChanged()) {
+      ZYPH_LOG_INFO("Reloading new configuration. file=" << file.getFilePath());
+      if (!file.load()) {
+        ZYPH_LOG_ERROR("Unable to reload configuration file: " << file.getFilePath());
+      }
+    }
+    if (file.get(name, value)) return true;
+  }
+  value.clear();
+  return false;
+}
+
+bool Config::get(const std::string& name, std::string& value, std::string& baseValue) {
+  if (!get(name, value)) return false;
+  if (m_files.empty()) {
+    baseValue.clear();
+  } else {
+    m_files.front()->get(name, baseValue);
+  }
+  return true;
+}
+
+bool Config::set(const std::string& name, const std::string& value) {
+  std::string current;
+  if (get(name, current) && current == value) return true;
+  if (m_files.empty()) {
+    ZYPH_LOG_ERROR("file list is empty");
+    return false;
+  }
+  configfile& newest = *m_files.back();
+  if (!newest.set(name, value)) return false;
+  return newest.save();
+}
+
+void Config::getValues(std::map<std::string, std::string>& values) {
+  values.clear();
+  for (const auto& file : m_files) file->getValues(values);
+}
+
+bool Config::addFile(const std::string& path, bool mustLoad) {
+  std::unique_ptr<configfile> file(new configfile(path));
+  const bool loaded = file->load();
+  if (mustLoad && !loaded) return false;
+  m_files.push_back(std::move(file));
+  return loaded;
+}
+
+bool Config::addNewFile(const std::string& path, const std::string& rootName) {
+  TiXmlDocument doc;
+  TiXmlElement* root = new TiXmlElement(rootName);
+  doc.LinkEndChild(root);
+  root->LinkEndChild(new TiXmlElement("properties"));
+
+  std::string description;
+  if (!writeDocument(doc, path, description)) {
+    ZYPH_LOG_ERROR("failed to create new file " << path << " (" << description << ")");
+    return false;
+  }
+  return addFile(path, true);
+}
+
+}  // namespace ZYPH

@@ -1,0 +1,53 @@
+// The registry of services named in a "services.xml" file.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zyph/service.h"
+
+namespace ZYPH {
+
+// Owns its services. Not locked: fill it with init before sharing it, and do not init or clear
+// it while other threads look services up; property access is serialised by each service.
+class System {
+ public:
+  // An empty registry.
+  System();
+  System(const System&) = delete;
+  System& operator=(const System&) = delete;
+  // Destroys every service.
+  virtual ~System();
+
+  // Reads directory + "/services.xml" and registers an initialised service, in its default home
+  // directory, for every "service" element with a "name"; a later element of a name replaces
+  // the earlier service, and one that cannot be initialised is logged and left out. False, after
+  // logging, when the file does not load or lacks its root or "services" element.
+  bool init(const std::string& directory);
+
+  // The service of that name, owned by the registry, or null.
+  Service* getService(const std::string& name);
+  // Replaces the vector's content by every service in ascending name order; returns their number.
+  std::size_t getServices(std::vector<Service*>& services);
+  std::size_t getServicesSize() const { return m_services.size(); }
+  // Destroys every service; pointers handed out earlier become invalid.
+  void clear();
+
+  // setProperty of the named service; false when there is none.
+  bool setServiceProperty(const std::string& service, const std::string& name,
+                          const std::string& value);
+  // getProperty of the named service; false, with `found` false and the values cleared, when
+  // there is none.
+  bool getServiceProperty(const std::string& service, const std::string& name, std::string& value,
+                          bool& found);
+  bool getServiceProperty(const std::string& service, const std::string& name, std::string& value,
+                          std::string& baseValue, bool& found);
+
+ private:
+  std::map<std::string, std::unique_ptr<Service>> m_services;
+};
+
+}  // namespace ZYPH

@@ -1,0 +1,143 @@
+#include "zyph/service.h"
+
+#include <tinyxml.h>
+
+#include <map>
+
+#include "zyph/log.h"
+#include "zyph/util.h"
+
+namespace ZYPH {
+
+const char* const g_scriptTypes[6] = {"INSTALL", "UPDATE", "UNINSTALL", "START", "STOP", "CONFIG"};
+
+namespace {
+
+constexpr const char kServicesHome[] = "/opt/korvat/var/lib/zyph";
+constexpr int kScriptTypeCount = sizeof g_scriptTypes / sizeof g_scriptTypes[0];
+
+// The type number of a type name in any letter case, or 0.
+int scriptType(const std::string& name) {
+  const std::string upper = Util::toupperString(name);
+  for (int i = 0; i < kScriptTypeCount; ++i) {
+    if (upper == g_scriptTypes[i]) return i + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Script::Script(const std::string& name, int type, const std::string& command)
+    : m_name(name), m_command(command), m_type(type) {}
+
+Service::Service(const std::string& name, const std::string& path, bool initNow)
+    : m_name(name),
+      m_path(path.empty() ? std::string(kServicesHome) + "/" + name : path),
+      m_initialized(false) {
+  if (initNow && !init()) {
+    ZYPH_LOG_ERROR("Failed to init service configuration. service=" << m_name
+                                                                      << ", path=" << m_path);
+  }
+}
+
+bool Service::init() {
+  ZYPH_LOG_DEBUG("Initializing service. name=" << m_name << ", path=" << m_path);
+  m_initialized = false;
+
+  const std::string file = m_path + "/service.xml";
+  TiXmlDocument doc;
+  if (!doc.LoadFile(file)) {
+    ZYPH_LOG_ERROR("failed to load file (" << doc.ErrorDesc() << "). file=" << file);
+    return false;
+  }
+  const TiXmlElement* root = doc.RootElement();
+  if (root == nullptr) {
+    ZYPH_LOG_ERROR("invalid file, missing ZYPH-service element. file=" << file);
+    return false;
+  }
+
+  const TiXmlElement* scripts = root->FirstChildElement("scripts");
+  for (const TiXmlElement* script = scripts != nullptr ? scripts->FirstChildElement("script") : nullptr;
+       script != nullptr; script = script->NextSiblingElement("script")) {
+    const char* name = script->Attribute("name");
+    const char* type = script->Attribute("type");
+    const char* command = script->Attribute("command");
+    if (name == nullptr || type == nullptr || command == nullptr) continue;
+    const int number = scriptType(type);
+    if (number != 0) m_scripts.push_back(Script(name, number, command));
+  }
+
+  if (!m_config.init(m_path)) {
+    ZYPH_LOG_ERROR("failed to load provider configuration. servicepath=" << m_path);
+    return false;
+  }
+  m_initialized = true;
+  return true;
+}
+
+bool Service::runScripts(int type) {
+  std::map<std::string, std::string> environment;
+  {
+    boost::mutex::scoped_lock lock(m_mutex);
+    environment["ZYPH_SERVICE_NAME"] = m_name;
+    environment["ZYPH_SERVICE_PATH"] = m_path;
+    std::map<std::string, std::string> values;
+    m_config.getValues(values);
+    for (const auto& entry : values) {
+      environment["ZYPH_SERVICE_CONFIG_" + Util::toupperString(entry.first)] = entry.second;
+    }
+  }
+
+  for (const Script& script : m_scripts) {
+    if (script.getType() != type) continue;
+    ZYPH_LOG_INFO("Running script NAME=" << script.getName() << " TYPE=" << type
+                                         << " COMMAND=" << script.getCommand());
+    environment["ZYPH_SCRIPT_NAME"] = script.getName();
+    environment["ZYPH_SCRIPT_TYPE"] = g_scriptTypes[type - 1];
+    const int result = Util::system_env(script.getCommand(), m_path, environment);
+    if (result != 0) {
+      ZYPH_LOG_ERROR("Failed Running script NAME=" << script.getName() << " TYPE=" << type
+                                                   << " COMMAND=" << script.getCommand()
+                                                   << " RESULT=" << result);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Service::getProperty(const std::string& name, std::string& value, bool& found) {
+  boost::mutex::scoped_lock lock(m_mutex);
+  if (!m_initialized) {
+    ZYPH_LOG_WARNING("Service is not initialized. name=" << m_name);
+    found = false;
+    value.clear();
+    return false;
+  }
+  found = m_config.get(name, value);
+  return true;
+}
+
+bool Service::getProperty(const std::string& name, std::string& value, std::string& baseValue,
+                          bool& found) {
+  boost::mutex::scoped_lock lock(m_mutex);
+  if (!m_initialized) {
+    ZYPH_LOG_WARNING("Service is not initialized. name=" << m_name);
+    found = false;
+    value.clear();
+    baseValue.clear();
+    return false;
+  }
+  found = m_config.get(name, value, baseValue);
+  return true;
+}
+
+bool Service::setProperty(const std::string& name, const std::string& value) {
+  boost::mutex::scoped_lock lock(m_mutex);
+  if (!m_initialized) {
+    ZYPH_LOG_WARNING("Service is not initialized. name=" << m_name);
+    return false;
+  }
+  return m_config.set(name, value);
+}
+
+}  // namespace ZYPH

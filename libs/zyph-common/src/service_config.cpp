@@ -1,0 +1,123 @@
+#include "zyph/service_config.h"
+
+#include <boost/filesystem.hpp>
+#include <ctime>
+
+#include "zyph/log.h"
+
+namespace ZYPH {
+
+namespace {
+
+bool isPathName(const std::string& name) { return !name.empty() && name[0] == '$'; }
+
+bool pathTaken(const std::string& path) {
+  boost::system::error_code ec;
+  return boost::filesystem::symlink_status(path, ec).type() != boost::filesystem::file_not_found;
+}
+
+// Renames an unreadable file to path + ".broken." + a local time stamp, with a counter added
+// when that name is taken, so that its content survives the new file. Returns the new name, or
+// the empty text (after logging) when the file could not be moved.
+std::string moveAside(const std::string& path) {
+  char stamp[32] = "";
+  const std::time_t now = std::time(nullptr);
+  struct tm local;
+  if (localtime_r(&now, &local) != nullptr) std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &local);
+
+  const std::string base = path + ".broken." + stamp;
+  std::string target = base;
+  for (int n = 1; pathTaken(target); ++n) target = base + "." + std::to_string(n);
+
+  boost::system::error_code ec;
+  boost::filesystem::rename(path, target, ec);
+  if (ec) {
+    ZYPH_LOG_ERROR("failed to move unreadable provider runtime configuration file aside. file="
+                   << path << ", saved=" << target << ", reason=" << ec.message());
+    return std::string();
+  }
+  ZYPH_LOG_WARNING("moved unreadable provider runtime configuration file aside. file="
+                   << path << ", saved=" << target);
+  return target;
+}
+
+}  // namespace
+
+ServiceConfig::ServiceConfig() {}
+
+ServiceConfig::~ServiceConfig() {}
+
+bool ServiceConfig::init(const std::string& servicePath) {
+  setAutomaticReload(true);
+
+  const std::string mainFile = servicePath + "/provider/provider.xml";
+  if (!addFile(mainFile, true)) {
+    ZYPH_LOG_WARNING("No main provider configuration file. file=" << mainFile);
+    return false;
+  }
+
+  const std::string deployFile = servicePath + "/provider/provider-deploy.xml";
+  if (!addFile(deployFile, false)) {
+    ZYPH_LOG_DEBUG("No provider deploy configuration file. file=" << deployFile);
+  }
+
+  bool result = true;
+  const std::string runtimeFile = servicePath + "/provider/provider-runtime.xml";
+  if (!addFile(runtimeFile, true)) {
+    ZYPH_LOG_INFO("creating new provider runtime configuration file. file=" << runtimeFile);
+    // A file that is there but does not load may still hold settings: keep it beside the new one,
+    // and never write over it when it cannot be moved.
+    const bool free = !pathTaken(runtimeFile) || !moveAside(runtimeFile).empty();
+    if (!free || !addNewFile(runtimeFile, "service")) {
+      ZYPH_LOG_ERROR("Failed to create provider runtime configuration file. file=" << runtimeFile);
+      result = false;
+    }
+  }
+
+  m_env["$SERVICE_HOME_PATH"] = servicePath;
+  m_env["$SERVICE_DATA_PATH"] = servicePath + "/data";
+
+  const std::string dataDirectory = servicePath + "/data";
+  boost::system::error_code ec;
+  boost::filesystem::create_directories(dataDirectory, ec);
+  if (ec) {
+    ZYPH_LOG_ERROR("Exception while creating directory " << dataDirectory << " : " << ec.message());
+    result = false;
+  }
+  return result;
+}
+
+bool ServiceConfig::getEnv(const std::string& name, std::string& value) const {
+  std::map<std::string, std::string>::const_iterator it = m_env.find(name);
+  if (it == m_env.end()) {
+    value.clear();
+    return false;
+  }
+  value = it->second;
+  return true;
+}
+
+bool ServiceConfig::get(const std::string& name, std::string& value) {
+  if (isPathName(name)) return getEnv(name, value);
+  return Config::get(name, value);
+}
+
+bool ServiceConfig::get(const std::string& name, std::string& value, std::string& baseValue) {
+  if (isPathName(name)) {
+    baseValue.clear();
+    return getEnv(name, value);
+  }
+  return Config::get(name, value, baseValue);
+}
+
+bool ServiceConfig::set(const std::string& name, const std::string& value) {
+  if (isPathName(name)) return false;
+  return Config::set(name, value);
+}
+
+void ServiceConfig::getValues(std::map<std::string, std::string>& values) {
+  Config::getValues(values);
+  for (const auto& entry : m_env) values[entry.first] = entry.second;
+}
+
+}  // namespace ZYPH

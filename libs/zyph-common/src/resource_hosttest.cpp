@@ -1,0 +1,86 @@
+#include "zyph/resource.h"
+
+#include <unistd.h>
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "testing.h"
+
+namespace fs = boost::filesystem;
+using ZYPH::Resource;
+
+namespace {
+
+const char* const kLayoutPaths[] = {"/etc/network", "/etc/sysconfig/network-scripts",
+                                    "/etc/sysconfig/network", "/etc/zyph-layout-target"};
+
+void clearLayout() {
+  for (const char* path : kLayoutPaths) {
+    boost::system::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+}
+
+class ResourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override { clearLayout(); }
+  void TearDown() override {
+    clearLayout();
+    sethostname("zyph-sandbox", 12);
+  }
+};
+
+TEST_F(ResourceTest, OSTypeFollowsTheFirstLayoutDirectory) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> directories;
+    std::vector<std::string> files;
+    std::vector<std::string> linksToDirectory;
+    int expected;
+  } cases[] = {
+      {"nothing", {}, {}, {}, Resource::OS_UNKNOWN},
+      {"debian", {"/etc/network"}, {}, {}, Resource::OS_DEBIAN},
+      {"debian wins", {"/etc/network", "/etc/sysconfig/network-scripts", "/etc/sysconfig/network"}, {}, {},
+       Resource::OS_DEBIAN},
+      {"redhat", {"/etc/sysconfig/network-scripts"}, {}, {}, Resource::OS_REDHAT},
+      {"redhat before suse", {"/etc/sysconfig/network-scripts", "/etc/sysconfig/network"}, {}, {},
+       Resource::OS_REDHAT},
+      {"suse", {"/etc/sysconfig/network"}, {}, {}, Resource::OS_SUSE},
+      {"files do not count", {}, {"/etc/network", "/etc/sysconfig/network-scripts", "/etc/sysconfig/network"}, {},
+       Resource::OS_UNKNOWN},
+      {"a file is skipped", {"/etc/sysconfig/network"}, {"/etc/network"}, {}, Resource::OS_SUSE},
+      {"link to a directory", {"/etc/zyph-layout-target"}, {}, {"/etc/network"}, Resource::OS_DEBIAN},
+  };
+  for (const Case& c : cases) {
+    clearLayout();
+    for (const std::string& d : c.directories) fs::create_directories(d);
+    for (const std::string& f : c.files) zyph_testing::writeFile(f, "x\n");
+    for (const std::string& l : c.linksToDirectory) fs::create_symlink("/etc/zyph-layout-target", l);
+    EXPECT_EQ(Resource::getOSType(), c.expected) << c.what;
+  }
+}
+
+TEST_F(ResourceTest, DanglingLinkDoesNotCount) {
+  fs::create_symlink("/etc/zyph-layout-target", "/etc/network");
+  EXPECT_EQ(Resource::getOSType(), Resource::OS_UNKNOWN);
+}
+
+TEST_F(ResourceTest, ComputerNameIsTheKernelHostName) {
+  const std::string names[] = {"zyph-test-host", "a", std::string(63, 'h')};
+  for (const std::string& name : names) {
+    ASSERT_EQ(sethostname(name.c_str(), name.size()), 0) << name;
+    EXPECT_EQ(Resource::getComputerName(), name);
+  }
+}
+
+TEST_F(ResourceTest, LongestHostNameIsWholeOrEmpty) {
+  const std::string name(64, 'n');
+  ASSERT_EQ(sethostname(name.c_str(), name.size()), 0);
+  const std::string got = Resource::getComputerName();
+  EXPECT_TRUE(got == name || got.empty()) << got;
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The meta records of CIM_EnabledLogicalElement.
+#include "CIM_EnabledLogicalElement.h"
+
+#include "meta_records.h"
+
+namespace cimple {
+
+namespace {
+
+const uint16 EnabledState_default = 5;
+const uint16 RequestedState_default = 12;
+const uint16 EnabledDefault_default = 2;
+const uint16 TransitioningToState_default = 12;
+
+SCHEMA_PARAMETER(CIM_EnabledLogicalElement_RequestStateChange_method, RequestedState, CIMPLE_FLAG_IN, UINT16);
+SCHEMA_REFERENCE(CIM_EnabledLogicalElement_RequestStateChange_method, Job, CIMPLE_FLAG_OUT, CIM_ConcreteJob);
+SCHEMA_PARAMETER(CIM_EnabledLogicalElement_RequestStateChange_method, TimeoutPeriod, CIMPLE_FLAG_IN, DATETIME);
+SCHEMA_PARAMETER(CIM_EnabledLogicalElement_RequestStateChange_method, return_value, CIMPLE_FLAG_OUT, UINT32);
+const Meta_Feature* const RequestStateChange_parameters[] = {
+    SCHEMA_FEATURE(CIM_EnabledLogicalElement_RequestStateChange_method_RequestedState),
+    SCHEMA_FEATURE(CIM_EnabledLogicalElement_RequestStateChange_method_Job),
+    SCHEMA_FEATURE(CIM_EnabledLogicalElement_RequestStateChange_method_TimeoutPeriod),
+    SCHEMA_FEATURE(CIM_EnabledLogicalElement_RequestStateChange_method_return_value),
+};
+
+}  // namespace
+
+SCHEMA_METHOD(CIM_EnabledLogicalElement_RequestStateChange_method, RequestStateChange, RequestStateChange_parameters, UINT32);
+
+SCHEMA_PROPERTY(CIM_EnabledLogicalElement, EnabledState, 0, UINT16, 0, &EnabledState_default);
+SCHEMA_PROPERTY(CIM_EnabledLogicalElement, OtherEnabledState, 0, STRING, 0, nullptr);
+SCHEMA_PROPERTY(CIM_EnabledLogicalElement, RequestedState, 0, UINT16, 0, &RequestedState_default);
+SCHEMA_PROPERTY(CIM_EnabledLogicalElement, EnabledDefault, CIMPLE_FLAG_WRITE, UINT16, 0, &EnabledDefault_default);
+SCHEMA_PROPERTY(CIM_EnabledLogicalElement, TimeOfLastStateChange, 0, DATETIME, 0, nullptr);
+SCHEMA_PROPERTY(CIM_EnabledLogicalElement, AvailableRequestedStates, CIMPLE_FLAG_EXPERIMENTAL, UINT16, -1, nullptr);
+SCHEMA_PROPERTY(CIM_EnabledLogicalElement, TransitioningToState, CIMPLE_FLAG_EXPERIMENTAL, UINT16, 0, &TransitioningToState_default);
+
+namespace {
+
+const Meta_Feature* const features[] = {
+    SCHEMA_FEATURE(_CIM_ManagedElement_Caption),                                             // 0
+    SCHEMA_FEATURE(_CIM_ManagedElement_Description),                                         // 1
+    SCHEMA_FEATURE(_CIM_ManagedElement_ElementName),                                         // 2
+    SCHEMA_FEATURE(_CIM_ManagedSystemElement_InstallDate),                                   // 3
+    SCHEMA_FEATURE(_CIM_ManagedSystemElement_Name),                                          // 4
+    SCHEMA_FEATURE(_CIM_ManagedSystemElement_OperationalStatus),                             // 5
+    SCHEMA_FEATURE(_CIM_ManagedSystemElement_StatusDescriptions),                            // 6
+    SCHEMA_FEATURE(_CIM_ManagedSystemElement_Status),                                        // 7
+    SCHEMA_FEATURE(_CIM_ManagedSystemElement_HealthState),                                   // 8
+    SCHEMA_FEATURE(_CIM_ManagedSystemElement_PrimaryStatus),                                 // 9
+    SCHEMA_FEATURE(_CIM_ManagedSystemElement_DetailedStatus),                                // 10
+    SCHEMA_FEATURE(_CIM_ManagedSystemElement_OperatingStatus),                               // 11
+    SCHEMA_FEATURE(_CIM_ManagedSystemElement_CommunicationStatus),                           // 12
+    SCHEMA_FEATURE(_CIM_EnabledLogicalElement_EnabledState),                                 // 13
+    SCHEMA_FEATURE(_CIM_EnabledLogicalElement_OtherEnabledState),                            // 14
+    SCHEMA_FEATURE(_CIM_EnabledLogicalElement_RequestedState),                               // 15
+    SCHEMA_FEATURE(_CIM_EnabledLogicalElement_EnabledDefault),                               // 16
+    SCHEMA_FEATURE(_CIM_EnabledLogicalElement_TimeOfLastStateChange),                        // 17
+    SCHEMA_FEATURE(_CIM_EnabledLogicalElement_AvailableRequestedStates),                     // 18
+    SCHEMA_FEATURE(_CIM_EnabledLogicalElement_TransitioningToState),                         // 19
+    SCHEMA_FEATURE(CIM_EnabledLogicalElement_RequestStateChange_method::static_meta_class),  // 20
+};
+
+// 1 where CIM_EnabledLogicalElement declares or overrides the feature.
+const uint8 local_flags[] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 0-9
+    0, 0, 0, 1, 1, 1, 1, 1, 1, 1,  // 10-19
+    1,                             // 20
+};
+
+}  // namespace
+
+SCHEMA_CLASS(CIM_EnabledLogicalElement, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, local_flags, &CIM_LogicalElement::static_meta_class, 0);
+
+}  // namespace cimple

@@ -1,0 +1,58 @@
+// The CIM class CIM_EnabledLogicalElement: a logical element that can be enabled and disabled.
+#pragma once
+
+#include "CIM_ConcreteJob.h"
+#include "CIM_LogicalElement.h"
+
+namespace cimple {
+
+// The parameters of CIM_EnabledLogicalElement.RequestStateChange, with return_value last.
+struct CIMPLE_EXPORT CIM_EnabledLogicalElement_RequestStateChange_method {
+  Instance header;
+  Property<uint16> RequestedState;
+  CIM_ConcreteJob* Job;
+  Property<Datetime> TimeoutPeriod;
+  Property<uint32> return_value;
+
+  // The method's meta record: its parameters in order, return_value last.
+  static const Meta_Method static_meta_class;
+};
+
+// An instance of CIM_EnabledLogicalElement: the header, then one member per property in feature order.
+struct CIMPLE_EXPORT CIM_EnabledLogicalElement {
+  Instance header;
+  Property<String> Caption;
+  Property<String> Description;
+  Property<String> ElementName;
+  Property<Datetime> InstallDate;
+  Property<String> Name;
+  Property<Array<uint16>> OperationalStatus;
+  Property<Array<String>> StatusDescriptions;
+  Property<String> Status;
+  Property<uint16> HealthState;
+  Property<uint16> PrimaryStatus;
+  Property<uint16> DetailedStatus;
+  Property<uint16> OperatingStatus;
+  Property<uint16> CommunicationStatus;
+  Property<uint16> EnabledState;
+  Property<String> OtherEnabledState;
+  Property<uint16> RequestedState;
+  Property<uint16> EnabledDefault;
+  Property<Datetime> TimeOfLastStateChange;
+  Property<Array<uint16>> AvailableRequestedStates;
+  Property<uint16> TransitioningToState;
+
+  // The class's meta record: every feature in order, inherited ones first.
+  static const Meta_Class static_meta_class;
+};
+
+// The records of the properties that CIM_EnabledLogicalElement declares or overrides.
+extern CIMPLE_EXPORT const Meta_Property _CIM_EnabledLogicalElement_EnabledState;
+extern CIMPLE_EXPORT const Meta_Property _CIM_EnabledLogicalElement_OtherEnabledState;
+extern CIMPLE_EXPORT const Meta_Property _CIM_EnabledLogicalElement_RequestedState;
+extern CIMPLE_EXPORT const Meta_Property _CIM_EnabledLogicalElement_EnabledDefault;
+extern CIMPLE_EXPORT const Meta_Property _CIM_EnabledLogicalElement_TimeOfLastStateChange;
+extern CIMPLE_EXPORT const Meta_Property _CIM_EnabledLogicalElement_AvailableRequestedStates;
+extern CIMPLE_EXPORT const Meta_Property _CIM_EnabledLogicalElement_TransitioningToState;
+
+}  // namespace cimple

@@ -1,0 +1,83 @@
+// The CIM class CIM_Job: a unit of work that runs apart from the request that started it.
+#pragma once
+
+#include "CIM_LogicalElement.h"
+
+namespace cimple {
+
+// The parameters of CIM_Job.KillJob, with return_value last.
+struct CIMPLE_EXPORT CIM_Job_KillJob_method {
+  Instance header;
+  Property<boolean> DeleteOnKill;
+  Property<uint32> return_value;
+
+  // The method's meta record: its parameters in order, return_value last.
+  static const Meta_Method static_meta_class;
+};
+
+// An instance of CIM_Job: the header, then one member per property in feature order.
+struct CIMPLE_EXPORT CIM_Job {
+  Instance header;
+  Property<String> Caption;
+  Property<String> Description;
+  Property<String> ElementName;
+  Property<Datetime> InstallDate;
+  Property<String> Name;
+  Property<Array<uint16>> OperationalStatus;
+  Property<Array<String>> StatusDescriptions;
+  Property<String> Status;
+  Property<uint16> HealthState;
+  Property<uint16> PrimaryStatus;
+  Property<uint16> DetailedStatus;
+  Property<uint16> OperatingStatus;
+  Property<uint16> CommunicationStatus;
+  Property<String> JobStatus;
+  Property<Datetime> TimeSubmitted;
+  Property<Datetime> ScheduledStartTime;
+  Property<Datetime> StartTime;
+  Property<Datetime> ElapsedTime;
+  Property<uint32> JobRunTimes;
+  Property<uint8> RunMonth;
+  Property<sint8> RunDay;
+  Property<sint8> RunDayOfWeek;
+  Property<Datetime> RunStartInterval;
+  Property<uint16> LocalOrUtcTime;
+  Property<Datetime> UntilTime;
+  Property<String> Notify;
+  Property<String> Owner;
+  Property<uint32> Priority;
+  Property<uint16> PercentComplete;
+  Property<boolean> DeleteOnCompletion;
+  Property<uint16> ErrorCode;
+  Property<String> ErrorDescription;
+  Property<uint16> RecoveryAction;
+  Property<String> OtherRecoveryAction;
+
+  // The class's meta record: every feature in order, inherited ones first.
+  static const Meta_Class static_meta_class;
+};
+
+// The records of the properties that CIM_Job declares or overrides.
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_JobStatus;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_TimeSubmitted;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_ScheduledStartTime;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_StartTime;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_ElapsedTime;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_JobRunTimes;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_RunMonth;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_RunDay;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_RunDayOfWeek;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_RunStartInterval;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_LocalOrUtcTime;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_UntilTime;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_Notify;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_Owner;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_Priority;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_PercentComplete;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_DeleteOnCompletion;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_ErrorCode;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_ErrorDescription;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_RecoveryAction;
+extern CIMPLE_EXPORT const Meta_Property _CIM_Job_OtherRecoveryAction;
+
+}  // namespace cimple

@@ -1,0 +1,41 @@
+// The CIM class CIM_ManagedSystemElement: an element of a managed system, with its status.
+#pragma once
+
+#include "CIM_ManagedElement.h"
+
+namespace cimple {
+
+// An instance of CIM_ManagedSystemElement: the header, then one member per property in feature order.
+struct CIMPLE_EXPORT CIM_ManagedSystemElement {
+  Instance header;
+  Property<String> Caption;
+  Property<String> Description;
+  Property<String> ElementName;
+  Property<Datetime> InstallDate;
+  Property<String> Name;
+  Property<Array<uint16>> OperationalStatus;
+  Property<Array<String>> StatusDescriptions;
+  Property<String> Status;
+  Property<uint16> HealthState;
+  Property<uint16> PrimaryStatus;
+  Property<uint16> DetailedStatus;
+  Property<uint16> OperatingStatus;
+  Property<uint16> CommunicationStatus;
+
+  // The class's meta record: every feature in order, inherited ones first.
+  static const Meta_Class static_meta_class;
+};
+
+// The records of the properties that CIM_ManagedSystemElement declares or overrides.
+extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_InstallDate;
+extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_Name;
+extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_OperationalStatus;
+extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_StatusDescriptions;
+extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_Status;
+extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_HealthState;
+extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_PrimaryStatus;
+extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_DetailedStatus;
+extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_OperatingStatus;
+extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_CommunicationStatus;
+
+}  // namespace cimple

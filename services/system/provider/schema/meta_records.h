@@ -1,0 +1,67 @@
+// Positional initialisers of the meta records, so that each class source reads as a table with one
+// line a record. Every macro expands to a compile-time constant aggregate initialisation in the
+// field order of the runtime's meta-record structs. Use inside namespace cimple.
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+
+#include "cimple/meta.h"
+#include "repository.h"
+
+// Defines the exported record _CLASS_NAME of the class property NAME: flags PROPERTY and READ plus
+// QUALIFIERS, type code TYPE, SUBSCRIPT 0 for a scalar or -1 for an array, and DEFAULT, the
+// address of the default's cell or nullptr.
+#define SCHEMA_PROPERTY(CLASS, NAME, QUALIFIERS, TYPE, SUBSCRIPT, DEFAULT)                   \
+  extern CIMPLE_EXPORT const Meta_Property _##CLASS##_##NAME;                                 \
+  const Meta_Property _##CLASS##_##NAME = {0,       CIMPLE_FLAG_PROPERTY | CIMPLE_FLAG_READ | \
+                                                        (QUALIFIERS),                         \
+                                           #NAME,   nullptr,                                  \
+                                           0,       TYPE,                                     \
+                                           SUBSCRIPT, offsetof(CLASS, NAME),                  \
+                                           DEFAULT}
+
+// Defines the record METHOD_NAME of the scalar parameter (or return_value) NAME of the method
+// record struct METHOD: flags PROPERTY plus DIRECTION, type code TYPE, no default. Use in an
+// anonymous namespace.
+#define SCHEMA_PARAMETER(METHOD, NAME, DIRECTION, TYPE)                                           \
+  const Meta_Property METHOD##_##NAME = {0,    CIMPLE_FLAG_PROPERTY | (DIRECTION),                \
+                                         #NAME, nullptr,                                          \
+                                         0,    TYPE,                                              \
+                                         0,    offsetof(METHOD, NAME),                            \
+                                         nullptr}
+
+// Defines the record METHOD_NAME of the reference parameter NAME of the method record struct
+// METHOD, whose member points at an instance of CLASS: flags REFERENCE plus DIRECTION. Use in an
+// anonymous namespace.
+#define SCHEMA_REFERENCE(METHOD, NAME, DIRECTION, CLASS)                                          \
+  const Meta_Reference METHOD##_##NAME = {0,    CIMPLE_FLAG_REFERENCE | (DIRECTION),              \
+                                          #NAME, nullptr,                                         \
+                                          0,    0,                                                \
+                                          &CLASS::static_meta_class, offsetof(METHOD, NAME)}
+
+// An entry of a feature or parameter array: the record RECORD seen through the five fields with
+// which every meta record begins.
+#define SCHEMA_FEATURE(RECORD) reinterpret_cast<const Meta_Feature*>(&(RECORD))
+
+// Defines METHOD::static_meta_class, the record of the method NAME whose parameter records (with
+// return_value last) are the array PARAMETERS and whose return type code is RETURN_TYPE.
+#define SCHEMA_METHOD(METHOD, NAME, PARAMETERS, RETURN_TYPE)                                      \
+  const Meta_Method METHOD::static_meta_class = {0,          CIMPLE_FLAG_METHOD,                  \
+                                                 #NAME,      nullptr,                             \
+                                                 0,          PARAMETERS,                          \
+                                                 std::size(PARAMETERS), sizeof(METHOD),           \
+                                                 RETURN_TYPE}
+
+// Defines CLASS::static_meta_class with class flags FLAGS, the feature array FEATURES, one byte of
+// LOCAL_FLAGS per feature, the superclass's record SUPER_CLASS (or nullptr) and KEY_COUNT key
+// properties, in the module's repository.
+#define SCHEMA_CLASS(CLASS, FLAGS, FEATURES, LOCAL_FLAGS, SUPER_CLASS, KEY_COUNT)                 \
+  static_assert(std::size(FEATURES) == std::size(LOCAL_FLAGS), "one local flag per feature");     \
+  const Meta_Class CLASS::static_meta_class = {0,           FLAGS,                                \
+                                               #CLASS,      nullptr,                              \
+                                               0,           FEATURES,                             \
+                                               std::size(FEATURES), sizeof(CLASS),                \
+                                               LOCAL_FLAGS, SUPER_CLASS,                          \
+                                               KEY_COUNT,                                         \
+                                               &__meta_repository_463A59317CDA18208F9CA0350015C070}

@@ -1,0 +1,370 @@
+#include "zyph/config.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testing.h"
+#include "zyph/log.h"
+
+namespace {
+
+using Properties = std::vector<std::pair<std::string, std::string>>;
+
+std::string propertyFile(const Properties& properties) {
+  std::string text = "<service>\n  <properties>\n";
+  for (const auto& p : properties) {
+    text += "    <property name=\"" + p.first + "\" value=\"" + p.second + "\"/>\n";
+  }
+  return text + "  </properties>\n</service>\n";
+}
+
+// Every test logs at debug level into a file of its own directory.
+class ConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZYPH::zyph_log_set_filename(m_dir.file("log"));
+    ZYPH::zyph_log_set_level(ZYPH::LOG_DEBUG);
+  }
+  void TearDown() override {
+    ZYPH::zyph_log_set_filename("");
+    ZYPH::zyph_log_set_level(ZYPH::LOG_WARNING);
+  }
+
+  std::string log() const { return zyph_testing::readFile(m_dir.file("log")); }
+  void clearLog() const { std::remove(m_dir.file("log").c_str()); }
+
+  // Writes the file with a fixed modification time, so that change detection never depends on
+  // how fast the test runs.
+  std::string write(const std::string& name, const std::string& content, long time = 1000000) {
+    const std::string path = m_dir.file(name);
+    zyph_testing::writeFile(path, content);
+    zyph_testing::setModificationTime(path, time);
+    return path;
+  }
+
+  zyph_testing::TempDir m_dir;
+};
+
+TEST_F(ConfigTest, NewestFileWinsAndBaseValueComesFromTheOldest) {
+  ZYPH::Config config;
+  ASSERT_TRUE(config.addFile(write("base.xml", propertyFile({{"x", "1"}, {"y", "b"}})), true));
+  ASSERT_TRUE(config.addFile(write("middle.xml", propertyFile({{"x", "m"}, {"z", "m"}})), true));
+  ASSERT_TRUE(config.addFile(write("top.xml", propertyFile({{"x", "2"}})), true));
+
+  std::string value, base;
+  EXPECT_TRUE(config.get("x", value));
+  EXPECT_EQ("2", value);
+  EXPECT_TRUE(config.get("x", value, base));
+  EXPECT_EQ("2", value);
+  EXPECT_EQ("1", base);
+  EXPECT_TRUE(config.get("z", value, base));
+  EXPECT_EQ("m", value);
+  EXPECT_EQ("", base);
+
+  value = base = "kept";
+  EXPECT_FALSE(config.get("X", value, base));
+  EXPECT_EQ("", value);
+  EXPECT_EQ("kept", base);
+
+  std::map<std::string, std::string> values{{"stale", "s"}};
+  config.getValues(values);
+  EXPECT_EQ((std::map<std::string, std::string>{{"x", "2"}, {"y", "b"}, {"z", "m"}}), values);
+}
+
+TEST_F(ConfigTest, SetWritesOnlyTheNewestFileAndOnlyWhenTheValueChanges) {
+  const std::string basePath = write("base.xml", propertyFile({{"x", "1"}, {"y", "b"}}));
+  const std::string topPath = write("top.xml", propertyFile({{"x", "2"}}));
+  const std::string baseText = zyph_testing::readFile(basePath);
+  const std::string topText = zyph_testing::readFile(topPath);
+  ZYPH::Config config;
+  ASSERT_TRUE(config.addFile(basePath, true));
+  ASSERT_TRUE(config.addFile(topPath, true));
+
+  EXPECT_TRUE(config.set("x", "2"));
+  EXPECT_TRUE(config.set("y", "b"));
+  EXPECT_EQ(topText, zyph_testing::readFile(topPath));
+
+  EXPECT_TRUE(config.set("y", "new"));
+  EXPECT_TRUE(config.set("x", "3"));
+  EXPECT_EQ(baseText, zyph_testing::readFile(basePath));
+
+  ZYPH::Config reread;
+  ASSERT_TRUE(reread.addFile(topPath, true));
+  std::map<std::string, std::string> values;
+  reread.getValues(values);
+  EXPECT_EQ((std::map<std::string, std::string>{{"x", "3"}, {"y", "new"}}), values);
+}
+
+TEST_F(ConfigTest, NewFileHasTheGivenRootAndTheProperPrintedLayout) {
+  const std::string path = m_dir.file("new.xml");
+  zyph_testing::writeFile(path, "old content that is replaced");
+  ZYPH::Config config;
+  ASSERT_TRUE(config.addNewFile(path, "service"));
+  EXPECT_EQ("<service>\n    <properties />\n</service>\n", zyph_testing::readFile(path));
+
+  ASSERT_TRUE(config.set("log_level", "warn"));
+  ASSERT_TRUE(config.set("log_file", "a<b & \"c\""));
+  EXPECT_EQ(
+      "<service>\n"
+      "    <properties>\n"
+      "        <property name=\"log_level\" value=\"warn\" />\n"
+      "        <property name=\"log_file\" value='a&lt;b &amp; &quot;c&quot;' />\n"
+      "    </properties>\n"
+      "</service>\n",
+      zyph_testing::readFile(path));
+
+  ZYPH::Config reread;
+  ASSERT_TRUE(reread.addFile(path, true));
+  std::string value;
+  EXPECT_TRUE(reread.get("log_file", value));
+  EXPECT_EQ("a<b & \"c\"", value);
+}
+
+TEST_F(ConfigTest, ChangedFileIsReloadedOnlyWhenItsSecondChangesAndReloadIsOn) {
+  const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
+  const std::string top = write("top.xml", propertyFile({{"x", "1"}}), 1000);
+  ZYPH::Config config;
+  ASSERT_TRUE(config.addFile(base, true));
+  ASSERT_TRUE(config.addFile(top, true));
+  std::string value;
+
+  write("top.xml", propertyFile({{"x", "2"}}), 2000);
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("1", value) << "reload is off";
+
+  config.setAutomaticReload(true);
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("2", value);
+  EXPECT_NE(std::string::npos, log().find("[INFO] Reloading new configuration. file=" + top + "\n"));
+
+  write("top.xml", propertyFile({{"x", "same second"}}), 2000);
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("2", value);
+
+  // A save records the new time, so the system's own write is no change.
+  ASSERT_TRUE(config.set("x", "3"));
+  clearLog();
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("3", value);
+  EXPECT_EQ("", log());
+}
+
+TEST_F(ConfigTest, OlderFilesAreNotCheckedWhenANewerOneAnswers) {
+  const std::string base = write("base.xml", propertyFile({{"x", "base"}, {"y", "1"}}));
+  const std::string top = write("top.xml", propertyFile({{"x", "top"}}));
+  ZYPH::Config config;
+  config.setAutomaticReload(true);
+  ASSERT_TRUE(config.addFile(base, true));
+  ASSERT_TRUE(config.addFile(top, true));
+  write("base.xml", propertyFile({{"x", "base"}, {"y", "2"}}), 2000000);
+  clearLog();
+
+  std::string value;
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("", log());
+  ASSERT_TRUE(config.get("y", value));
+  EXPECT_EQ("2", value);
+}
+
+TEST_F(ConfigTest, WatchedFileIsReadOnceItAppears) {
+  const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
+  const std::string late = m_dir.file("late.xml");
+  ZYPH::Config config;
+  config.setAutomaticReload(true);
+  ASSERT_TRUE(config.addFile(base, true));
+  EXPECT_FALSE(config.addFile(late, false));
+  EXPECT_NE(std::string::npos, log().find("[DEBUG] configuration file not found " + late));
+
+  std::string value;
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("base", value);
+
+  write("late.xml", propertyFile({{"x", "late"}}));
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("late", value);
+}
+
+TEST_F(ConfigTest, DeletedFileFallsThroughOnceWithMessagesThenStaysSilent) {
+  const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
+  const std::string top = write("top.xml", propertyFile({{"x", "top"}}));
+  ZYPH::Config config;
+  config.setAutomaticReload(true);
+  ASSERT_TRUE(config.addFile(base, true));
+  ASSERT_TRUE(config.addFile(top, true));
+  ASSERT_EQ(0, unlink(top.c_str()));
+  clearLog();
+
+  std::string value;
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("base", value);
+  const std::string text = log();
+  const std::size_t notFound = text.find("[DEBUG] configuration file not found " + top + "\n");
+  const std::size_t unable = text.find("[ERROR] Unable to reload configuration file: " + top + "\n");
+  ASSERT_NE(std::string::npos, notFound);
+  ASSERT_NE(std::string::npos, unable);
+  EXPECT_LT(notFound, unable);
+
+  clearLog();
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("", log());
+
+  // The document of the last good load is kept, so a write recreates the file.
+  ASSERT_TRUE(config.set("x", "again"));
+  ZYPH::Config reread;
+  ASSERT_TRUE(reread.addFile(top, true));
+  ASSERT_TRUE(reread.get("x", value));
+  EXPECT_EQ("again", value);
+}
+
+TEST_F(ConfigTest, BrokenFilesDoNotLoadAndRefuseWrites) {
+  struct Case {
+    const char* content;
+    std::string message;  // followed by the path, or preceded by it
+  };
+  const std::string path = m_dir.file("broken.xml");
+  const Case cases[] = {
+      {"<service><properties></service>", "[ERROR] failed to load file " + path + " (Error reading end tag.)"},
+      {"", "[ERROR] failed to load file " + path + " (Error document empty.)"},
+      {"<!-- only a comment -->", "[ERROR] invalid file " + path + " (missing ZYPH-service element)"},
+      {"<service><other/></service>", "[ERROR] invalid file '" + path + "' (missing properties element)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
+    write("broken.xml", c.content);
+    clearLog();
+
+    ZYPH::Config config;
+    config.setAutomaticReload(true);
+    ASSERT_TRUE(config.addFile(base, true));
+    EXPECT_FALSE(config.addFile(path, false));
+    EXPECT_NE(std::string::npos, log().find(c.message + "\n")) << log();
+
+    std::string value;
+    ASSERT_TRUE(config.get("x", value));
+    EXPECT_EQ("base", value);
+
+    EXPECT_FALSE(config.set("y", "1"));
+    EXPECT_EQ(c.content, zyph_testing::readFile(path));
+
+    ZYPH::Config strict;
+    EXPECT_FALSE(strict.addFile(path, true));
+    EXPECT_FALSE(strict.set("y", "1"));
+    EXPECT_NE(std::string::npos, log().find("[ERROR] file list is empty\n"));
+  }
+  EXPECT_NE(std::string::npos,
+            log().find("[ERROR] setting value is not supported, make sure to use an existing file\n"));
+}
+
+TEST_F(ConfigTest, UnparsableFileIsReadAgainAtEveryLookup) {
+  const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
+  const std::string broken = write("broken.xml", "<service>");
+  ZYPH::Config config;
+  config.setAutomaticReload(true);
+  ASSERT_TRUE(config.addFile(base, true));
+  ASSERT_FALSE(config.addFile(broken, false));
+
+  clearLog();
+  std::string value;
+  ASSERT_TRUE(config.get("x", value));
+  ASSERT_TRUE(config.get("x", value));
+  const std::string text = log();
+  const std::string failed = "[ERROR] failed to load file " + broken;
+  const std::size_t first = text.find(failed);
+  ASSERT_NE(std::string::npos, first);
+  EXPECT_NE(std::string::npos, text.find(failed, first + 1));
+}
+
+TEST_F(ConfigTest, OddPropertyElements) {
+  ZYPH::Config config;
+  ASSERT_TRUE(config.addFile(write("odd.xml",
+                                     "<root><properties>"
+                                     "<property name=\"dup\" value=\"first\"/>"
+                                     "<property value=\"no name\"/>"
+                                     "<other name=\"other\" value=\"o\"/>"
+                                     "<property name=\"novalue\"/>"
+                                     "<property name=\"dup\" value=\"second\"/>"
+                                     "<property name=\"Case\" value=\"c\"/>"
+                                     "</properties><properties><property name=\"later\" value=\"l\"/></properties>"
+                                     "</root>"),
+                             true));
+
+  std::map<std::string, std::string> values;
+  config.getValues(values);
+  EXPECT_EQ((std::map<std::string, std::string>{{"Case", "c"}, {"dup", "second"}, {"novalue", ""}}),
+            values);
+
+  std::string value = "stale";
+  EXPECT_TRUE(config.get("novalue", value));
+  EXPECT_EQ("", value);
+  EXPECT_FALSE(config.get("case", value));
+
+  ASSERT_TRUE(config.set("dup", "changed"));
+  ASSERT_TRUE(config.set("novalue", "now"));
+  ZYPH::Config reread;
+  ASSERT_TRUE(reread.addFile(m_dir.file("odd.xml"), true));
+  reread.getValues(values);
+  EXPECT_EQ("changed", values["dup"]);
+  EXPECT_EQ("now", values["novalue"]);
+  EXPECT_NE(std::string::npos, zyph_testing::readFile(m_dir.file("odd.xml")).find("first"));
+}
+
+TEST_F(ConfigTest, FilesThatCannotBeAddedOrCreated) {
+  ZYPH::Config config;
+  EXPECT_FALSE(config.addFile(m_dir.file("missing.xml"), true));
+  EXPECT_FALSE(config.set("x", "1"));
+  EXPECT_NE(std::string::npos, log().find("[ERROR] file list is empty\n"));
+
+  const std::string nowhere = m_dir.file("no/such/dir/new.xml");
+  EXPECT_FALSE(config.addNewFile(nowhere, "service"));
+  EXPECT_NE(std::string::npos,
+            log().find("[ERROR] failed to create new file " + nowhere + " (No such file or directory)\n"))
+      << log();
+}
+
+TEST_F(ConfigTest, FailedWriteIsReportedWithTheSystemError) {
+  // The file is a link to a device that is always full.
+  const std::string path = write("top.xml", propertyFile({{"x", "1"}}));
+  ZYPH::Config config;
+  ASSERT_TRUE(config.addFile(path, true));
+  ASSERT_EQ(0, unlink(path.c_str()));
+  ASSERT_EQ(0, symlink("/dev/full", path.c_str()));
+
+  EXPECT_FALSE(config.set("x", "2"));
+  EXPECT_NE(std::string::npos,
+            log().find("[ERROR] failed to save file " + path + " (No space left on device)\n"))
+      << log();
+
+  const std::string made = m_dir.file("made.xml");
+  ASSERT_EQ(0, symlink("/dev/full", made.c_str()));
+  EXPECT_FALSE(config.addNewFile(made, "service"));
+  EXPECT_NE(std::string::npos,
+            log().find("[ERROR] failed to create new file " + made + " (No space left on device)\n"));
+}
+
+TEST_F(ConfigTest, FailedSaveLeavesTheOldFileWhole) {
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root; the host test covers this";
+  const std::string path = write("ro/top.xml", propertyFile({{"x", "1"}}));
+  const std::string before = zyph_testing::readFile(path);
+  ZYPH::Config config;
+  ASSERT_TRUE(config.addFile(path, true));
+  ASSERT_EQ(0, chmod(path.c_str(), 0444));
+  ASSERT_EQ(0, chmod(m_dir.file("ro").c_str(), 0555));
+
+  const bool saved = config.set("x", "2");
+  chmod(m_dir.file("ro").c_str(), 0755);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(before, zyph_testing::readFile(path));
+  EXPECT_NE(std::string::npos,
+            log().find("[ERROR] failed to save file " + path + " (Permission denied)\n"))
+      << log();
+}
+
+}  // namespace

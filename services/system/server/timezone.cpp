@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <boost/regex.hpp>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -27,7 +26,7 @@ const char kTimezoneFile[] = "/etc/timezone";
 const char kLocaltime[] = "/etc/localtime";
 const char kZoneNamePattern[] = "(^([a-zA-Z0-9\\-\\+_]*/{0,1})+$)";
 
-// The zone file path has to fit the 120-byte path buffer of the zone tools: 118 characters.
+// Zone file paths are kept to 118 characters, as in a 120-byte buffer: names of up to 98.
 const std::size_t kMaxZoneNameLength = 118 - (sizeof kZoneDirectory - 1);
 
 // " (Errno N: text)" for the error number `err`.
@@ -62,9 +61,8 @@ ZoneCheck checkZone(const std::string& name, std::string& path) {
   }
   try {
     if (!ZYPH::Util::match(kZoneNamePattern, name)) return ZoneCheck::kMalformed;
-  } catch (const boost::regex_error&) {
-    return ZoneCheck::kMalformed;
   } catch (const std::exception&) {
+    // The regular-expression library's error: a bad pattern, or a match grown too complex.
     return ZoneCheck::kMalformed;
   }
 

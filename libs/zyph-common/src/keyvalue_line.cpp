@@ -1,0 +1,50 @@
+#include "keyvalue_line.h"
+
+#include <cctype>
+#include <fstream>
+
+namespace ZYPH {
+
+namespace {
+
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+}  // namespace
+
+bool readLines(const std::string& path, std::list<std::string>& lines) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) return false;
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return true;
+}
+
+std::string::size_type firstNonBlank(const std::string& line) {
+  std::string::size_type start = 0;
+  while (start < line.size() && isBlank(line[start])) ++start;
+  return start;
+}
+
+bool splitKeyValueLine(const std::string& line, const KeyValueSyntax& syntax, std::string& key,
+                       std::string& value) {
+  const std::string::size_type start = firstNonBlank(line);
+  if (start == line.size() || line[start] == '#' || line[start] == ';') return false;
+  if (line[start] == syntax.separator && syntax.leadingSeparatorIsComment) return false;
+
+  std::string::size_type divider = line.find(syntax.separator, start);
+  if (divider == std::string::npos) return false;
+  if (syntax.skipRepeatedSeparators) {
+    while (divider + 1 < line.size() && line[divider + 1] == syntax.separator) ++divider;
+  }
+
+  std::string::size_type keyEnd = divider;
+  while (keyEnd > start && isBlank(line[keyEnd - 1])) --keyEnd;
+  std::string::size_type valueStart = divider + 1;
+  while (valueStart < line.size() && isBlank(line[valueStart])) ++valueStart;
+
+  key.assign(line, start, keyEnd - start);
+  value.assign(line, valueStart, std::string::npos);
+  return true;
+}
+
+}  // namespace ZYPH

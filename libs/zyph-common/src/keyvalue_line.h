@@ -1,0 +1,35 @@
+// The line rules shared by the key/value text files: reading a file as lines, and splitting one
+// line into its key and value.
+#pragma once
+
+#include <list>
+#include <string>
+
+namespace ZYPH {
+
+// How a key/value line is written.
+struct KeyValueSyntax {
+  char separator;
+  // A run of separators directly after the first one counts as one; the last one divides.
+  bool skipRepeatedSeparators;
+  // A line whose first non-blank character is the separator is a comment; otherwise it has
+  // the empty key.
+  bool leadingSeparatorIsComment;
+};
+
+// Appends every line of the file to `lines`, without the line feed that ended it (a carriage
+// return before it stays); a last line without a line feed counts too. Lines of any length are
+// read whole. False when the file cannot be opened for reading.
+bool readLines(const std::string& path, std::list<std::string>& lines);
+
+// Splits `line` into `key` and `value`: leading blanks are skipped, the key ends before the
+// dividing separator without its trailing blanks, the value starts after it without its leading
+// blanks. False, leaving both untouched, for a blank line, a comment ("#" or ";" first) or a
+// line without the separator.
+bool splitKeyValueLine(const std::string& line, const KeyValueSyntax& syntax, std::string& key,
+                       std::string& value);
+
+// The position of the first character of `line` that is not a blank (the size when none is).
+std::string::size_type firstNonBlank(const std::string& line);
+
+}  // namespace ZYPH

@@ -1,0 +1,146 @@
+#include "zyph/util.h"
+
+#include <sys/stat.h>
+
+#include <boost/regex.hpp>
+#include <gtest/gtest.h>
+
+#include "testing.h"
+
+namespace {
+
+using zyph_testing::readFile;
+using zyph_testing::TempDir;
+using zyph_testing::writeFile;
+
+TEST(UtilTest, CaseConversionChangesOnlyAsciiLetters) {
+  const std::string text = "Grüße, ZONE_1 \xC3\x84";
+  EXPECT_EQ("grüße, zone_1 \xC3\x84", ZYPH::Util::tolowerString(text));
+  EXPECT_EQ("GRüßE, ZONE_1 \xC3\x84", ZYPH::Util::toupperString(text));
+  EXPECT_EQ("Grüße, ZONE_1 \xC3\x84", text);
+  EXPECT_EQ("", ZYPH::Util::toupperString(""));
+}
+
+TEST(UtilTest, MatchCoversTheWholeText) {
+  struct Case {
+    const char* pattern;
+    const char* text;
+    bool matches;
+  } cases[] = {
+      {"[A-Za-z]+(/[A-Za-z_]+)*", "Europe/Berlin", true},
+      {"[A-Za-z]+", "Europe/Berlin", false},
+      {"Berlin", "Europe/Berlin", false},
+      {"Europe", "Europe/Berlin", false},
+      {"", "", true},
+      {"", "x", false},
+      {"a|ab", "ab", true},
+      {"abc", "ABC", false},
+      {"\\d{2}", "42", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.matches, ZYPH::Util::match(c.pattern, c.text)) << c.pattern << " ~ " << c.text;
+  }
+  EXPECT_THROW(ZYPH::Util::match("(unclosed", "x"), boost::regex_error);
+}
+
+TEST(UtilTest, GetKeyValueFile) {
+  TempDir dir;
+  const std::string path = dir.file("kv");
+  writeFile(path,
+            "# K=comment\n"
+            "  ; K=comment\n"
+            "K=first\n"
+            "other=x\n"
+            "  K  =  last  \n"
+            "no separator K\n"
+            "=empty key\n"
+            "crlf=value\r\n"
+            "quoted=\"a b\" # c");
+  struct Case {
+    const char* key;
+    bool found;
+    const char* value;
+  } cases[] = {
+      {"K", true, "last  "},
+      {"other", true, "x"},
+      {"", true, "empty key"},
+      {"crlf", true, "value\r"},
+      {"quoted", true, "\"a b\" # c"},
+      {"k", false, "untouched"},
+      {"no separator K", false, "untouched"},
+  };
+  for (const Case& c : cases) {
+    std::string value = "untouched";
+    EXPECT_EQ(c.found, ZYPH::Util::get_keyvalue_file(path, c.key, value)) << c.key;
+    EXPECT_EQ(c.value, value) << c.key;
+  }
+  std::string value = "untouched";
+  EXPECT_FALSE(ZYPH::Util::get_keyvalue_file(dir.file("absent"), "K", value));
+  EXPECT_EQ("untouched", value);
+}
+
+TEST(UtilTest, GetKeyValueFileReadsLongLinesWhole) {
+  TempDir dir;
+  const std::string path = dir.file("kv");
+  // The tail of a long line would look like a line of its own to a reader of pieces.
+  writeFile(path, "long=" + std::string(5000, 'x') + "K=wrong\nK=right\n" + "tail=" +
+                      std::string(4090, 'y') + "K=wrong");
+  std::string value;
+  EXPECT_TRUE(ZYPH::Util::get_keyvalue_file(path, "K", value));
+  EXPECT_EQ("right", value);
+  EXPECT_TRUE(ZYPH::Util::get_keyvalue_file(path, "long", value));
+  EXPECT_EQ(std::string(5000, 'x') + "K=wrong", value);
+}
+
+TEST(UtilTest, SetKeyValueFileRewrites) {
+  const std::string longLine = "long=" + std::string(8191, 'z');
+  struct Case {
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"", "K=v\n"},
+      {"a=1", "a=1\nK=v\n"},
+      {"# K=1\n; K=2\n\n  \nK value\n", "# K=1\n; K=2\n\n  \nK value\nK=v\n"},
+      {"a=1\n  K = old \nb=2\nK=x\nK=y\n", "a=1\nK=v\nb=2\n"},
+      {"K=old\r\nb=2\r\n", "K=v\nb=2\r\n"},
+      {longLine + "\nK=old\n" + longLine, longLine + "\nK=v\n" + longLine + "\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir.file("kv");
+    writeFile(path, c.before);
+    EXPECT_TRUE(ZYPH::Util::set_keyvalue_file(path, "K", "v"));
+    EXPECT_EQ(c.after, readFile(path)) << c.before.substr(0, 40);
+  }
+}
+
+TEST(UtilTest, SetKeyValueFileCreatesAMissingFile) {
+  TempDir dir;
+  EXPECT_TRUE(ZYPH::Util::set_keyvalue_file(dir.file("new"), "K", "v"));
+  EXPECT_EQ("K=v\n", readFile(dir.file("new")));
+}
+
+TEST(UtilTest, SetKeyValueFileLeavesAFileWithTheValueAlone) {
+  TempDir dir;
+  const std::string path = dir.file("kv");
+  // The second line already holds the value: nothing is written, not even the first line's change.
+  const std::string content = "K=old\n  K =  v\nb = 2";
+  writeFile(path, content);
+  zyph_testing::setModificationTime(path, 1000000000);
+  EXPECT_TRUE(ZYPH::Util::set_keyvalue_file(path, "K", "v"));
+  EXPECT_EQ(content, readFile(path));
+  struct stat info;
+  ASSERT_EQ(0, stat(path.c_str(), &info));
+  EXPECT_EQ(1000000000, info.st_mtime);
+}
+
+TEST(UtilTest, SetKeyValueFileReportsAFailedWrite) {
+  TempDir dir;
+  const std::string path = dir.file("missing/kv");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(ZYPH::Util::set_keyvalue_file(path, "K", "v"));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(std::string::npos, err.find("[ERROR] Failed to write file " + path + "\n")) << err;
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "zyph/parser.h"
+
+#include <boost/regex.hpp>
+#include <gtest/gtest.h>
+
+#include "testing.h"
+
+namespace {
+
+using zyph_testing::TempDir;
+using zyph_testing::writeFile;
+using Groups = std::vector<std::string>;
+
+// Every match of the parser's last search, walked the way callers walk them.
+std::vector<Groups> walk(ZYPH::Parser& parser) {
+  std::vector<Groups> found;
+  if (parser.matches() == 0) return found;
+  do {
+    Groups groups;
+    for (unsigned i = 0; i < parser.size(); ++i) groups.push_back(parser.get(i));
+    found.push_back(groups);
+  } while (parser.nextMatch());
+  return found;
+}
+
+TEST(ParserTest, FirstOrEveryMatch) {
+  ZYPH::Parser parser("a=1 b=2");
+  EXPECT_TRUE(parser.match("(\\w)=(\\d)", false));
+  EXPECT_EQ(1u, parser.matches());
+  EXPECT_EQ((std::vector<Groups>{{"a", "1"}}), walk(parser));
+
+  EXPECT_TRUE(parser.match("(\\w)=(\\d)", true));
+  EXPECT_EQ(2u, parser.matches());
+  EXPECT_EQ("a", parser.get(0));
+  EXPECT_TRUE(parser.nextMatch());
+  EXPECT_EQ("b", parser.get(0));
+  EXPECT_EQ("2", parser.get(1));
+  EXPECT_FALSE(parser.nextMatch());
+  EXPECT_EQ("b", parser.get(0));
+  EXPECT_EQ("", parser.get(2));
+  EXPECT_EQ("", parser.get(5));
+
+  EXPECT_FALSE(parser.match("(x)", true));
+  EXPECT_EQ(0u, parser.matches());
+  EXPECT_EQ(0u, parser.size());
+  EXPECT_EQ("", parser.get(0));
+  EXPECT_FALSE(parser.nextMatch());
+}
+
+TEST(ParserTest, RepeatedSearch) {
+  struct Case {
+    const char* text;
+    const char* pattern;
+    std::vector<Groups> found;
+  } cases[] = {
+      {"a=1 b=2", "\\w=\\d", {{}, {}}},
+      {"k=v k= k=w", "k=(\\w)?", {{"v"}, {""}, {"w"}}},
+      {"aaa", "\\Aa", {{}}},
+      {"aaa", "^(a)", {{"a"}}},
+      {"one\ntwo", "^(\\w+)", {{"one"}, {"two"}}},
+      {"ab cd", "\\b(\\w)", {{"a"}, {"c"}}},
+      // Patterns that match the empty string: each empty match once, then on.
+      {"abc", "x*", {{}, {}, {}, {}}},
+      {"", "x*", {{}}},
+      {"aXbX", "(X?)", {{""}, {"X"}, {""}, {"X"}, {""}}},
+      {"a,,b", "([^,]*)", {{"a"}, {""}, {""}, {"b"}, {""}}},
+      {"ab", "(?=(\\w))", {{"a"}, {"b"}}},
+  };
+  for (const Case& c : cases) {
+    ZYPH::Parser parser(c.text);
+    EXPECT_EQ(!c.found.empty(), parser.match(c.pattern, true)) << c.pattern;
+    EXPECT_EQ(c.found, walk(parser)) << c.text << " ~ " << c.pattern;
+  }
+}
+
+TEST(ParserTest, InvalidPatternThrowsAfterClearing) {
+  ZYPH::Parser parser("abc");
+  ASSERT_TRUE(parser.match("(b)", true));
+  EXPECT_THROW(parser.match("(b", true), boost::regex_error);
+  EXPECT_EQ(0u, parser.matches());
+  EXPECT_EQ("", parser.get(0));
+}
+
+TEST(ParserTest, TextFromFilesStreamsAndCommands) {
+  TempDir dir;
+  const std::string content = std::string(5000, 'x') + "\nend\n" + std::string("\0zero", 5);
+  writeFile(dir.file("text"), content);
+
+  ZYPH::Parser parser("before");
+  EXPECT_EQ(0, parser.load(dir.file("text")));
+  EXPECT_EQ(content, parser.getText());
+
+  parser.setText("before");
+  EXPECT_EQ(-1, parser.load(dir.file("absent")));
+  EXPECT_EQ("before", parser.getText());
+
+  FILE* stream = std::fopen(dir.file("text").c_str(), "r");
+  ASSERT_NE(nullptr, stream);
+  parser.setText(stream);
+  EXPECT_EQ(content, parser.getText());
+  EXPECT_EQ(0, std::fclose(stream));
+
+  EXPECT_EQ(0, parser.execute("printf 'x=1\\n'; echo err >&2; exit 3"));
+  EXPECT_EQ("x=1\n", parser.getText());
+  EXPECT_EQ(0, parser.execute("/no/such/command 2>/dev/null"));
+  EXPECT_EQ("", parser.getText());
+}
+
+}  // namespace

@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "cimple/config.h"
@@ -28,7 +30,7 @@ class CIMPLE_EXPORT String {
  public:
   String();
   String(const char* text);  // copies; null reads as the empty text
-  String(const char* text, std::size_t size);
+  String(const char* text, std::size_t size);  // copies the first `size` bytes
   String(const String& other);
   String& operator=(const String& other);
   ~String();
@@ -61,10 +63,12 @@ class CIMPLE_EXPORT Datetime {
   sint32 offset() const { return m_offset; }
   bool is_interval() const { return m_interval; }
 
-  // "yyyymmddhhmmss.mmmmmm+UUU" for a time stamp (local time at the offset),
-  // "ddddddddhhmmss.mmmmmm:000" for an interval.
+  // "yyyymmddhhmmss.mmmmmm+UUU" for a time stamp (local time at the offset, whose sign and
+  // minutes fill the last four characters), "ddddddddhhmmss.mmmmmm:000" for an interval. Exact
+  // for years up to 9999, offsets of at most 999 minutes and intervals under 10^8 days.
   std::string ascii() const;
-  // Parses either text form; false (and the value unchanged) when the text is neither.
+  // Parses either text form; false (and the value unchanged) when the text is neither, names an
+  // impossible date or time of day, or lies before the epoch.
   bool set(const char* text);
 
   bool operator==(const Datetime& other) const {
@@ -77,7 +81,8 @@ class CIMPLE_EXPORT Datetime {
   bool m_interval;
 };
 
-// The runtime's array of CIM values.
+// The runtime's array of CIM values (booleans are kept one per element, so that every element
+// can be referenced).
 template <class T>
 class Array {
  public:
@@ -89,7 +94,7 @@ class Array {
   bool operator==(const Array& other) const { return m_items == other.m_items; }
 
  private:
-  std::vector<T> m_items;
+  std::conditional_t<std::is_same<T, bool>::value, std::deque<T>, std::vector<T>> m_items;
 };
 
 // The member type of every property and parameter: the value, then a one-byte null flag.

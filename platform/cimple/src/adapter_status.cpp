@@ -1,0 +1,45 @@
+#include "adapter_status.h"
+
+#include "cimple/registration.h"
+
+namespace cimple {
+
+CMPIStatus cim_status_of(int rc) {
+  switch (rc) {
+    case CMPI_RC_OK:
+      return {rc, nullptr};
+    case CMPI_RC_ERR_INVALID_PARAMETER:
+      return {rc, "invalid parameter"};
+    case CMPI_RC_ERR_INVALID_CLASS:
+      return {rc, "invalid class"};
+    case CMPI_RC_ERR_NOT_FOUND:
+      return {rc, "not found"};
+    case CMPI_RC_ERR_NOT_SUPPORTED:
+      return {rc, "not supported"};
+    case CMPI_RC_ERR_METHOD_NOT_FOUND:
+      return {rc, "method not found"};
+    default:
+      return {CMPI_RC_ERR_FAILED, "failed"};
+  }
+}
+
+CMPIStatus cim_status(int provider_status, bool invoking) {
+  switch (provider_status) {
+    case 0:
+      return cim_status_of(CMPI_RC_OK);
+    case GET_INSTANCE_NOT_FOUND:
+      return cim_status_of(CMPI_RC_ERR_NOT_FOUND);
+    case GET_INSTANCE_UNSUPPORTED:
+    case CREATE_INSTANCE_UNSUPPORTED:
+    case DELETE_INSTANCE_UNSUPPORTED:
+    case MODIFY_INSTANCE_UNSUPPORTED:
+    case INVOKE_METHOD_UNSUPPORTED:
+      return cim_status_of(CMPI_RC_ERR_NOT_SUPPORTED);
+    case -1:
+      return cim_status_of(invoking ? CMPI_RC_ERR_METHOD_NOT_FOUND : CMPI_RC_ERR_FAILED);
+    default:
+      return cim_status_of(CMPI_RC_ERR_FAILED);
+  }
+}
+
+}  // namespace cimple

@@ -1,0 +1,251 @@
+#include "zyph/service.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <boost/filesystem.hpp>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testing.h"
+#include "zyph/file_writer.h"
+#include "zyph/log.h"
+
+namespace {
+
+std::string propertyFile(const std::map<std::string, std::string>& properties) {
+  std::string text = "<service><properties>";
+  for (const auto& p : properties) {
+    text += "<property name=\"" + p.first + "\" value=\"" + p.second + "\"/>";
+  }
+  return text + "</properties></service>";
+}
+
+std::string scriptElement(const std::string& attributes) { return "<script " + attributes + "/>"; }
+
+std::string serviceFile(const std::vector<std::string>& scripts) {
+  std::string text = "<ZYPH-service><scripts>";
+  for (const std::string& script : scripts) text += script;
+  return text + "</scripts></ZYPH-service>";
+}
+
+// A service home directory "home" in a temporary directory; the log goes beside it.
+class ServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZYPH::zyph_log_set_filename(m_dir.file("log"));
+    ZYPH::zyph_log_set_level(ZYPH::LOG_DEBUG);
+  }
+  void TearDown() override {
+    ZYPH::zyph_log_set_filename("");
+    ZYPH::zyph_log_set_level(ZYPH::LOG_WARNING);
+  }
+
+  std::string log() const { return zyph_testing::readFile(m_dir.file("log")); }
+  bool logged(const std::string& line) const { return log().find(line + "\n") != std::string::npos; }
+  std::string home(const std::string& file) const { return m_home + "/" + file; }
+
+  void writeHome(const std::string& service, const std::map<std::string, std::string>& main) const {
+    zyph_testing::writeFile(home("service.xml"), service);
+    zyph_testing::writeFile(home("provider/provider.xml"), propertyFile(main));
+  }
+
+  zyph_testing::TempDir m_dir;
+  const std::string m_home = m_dir.file("home");
+};
+
+TEST_F(ServiceTest, PropertiesOfAnInitialisedService) {
+  writeHome(serviceFile({}), {{"vendor", "base"}, {"version", "1"}});
+  zyph_testing::writeFile(home("provider/provider-runtime.xml"), propertyFile({{"vendor", "runtime"}}));
+  ZYPH::Service service("svc", m_home, true);
+  EXPECT_EQ(m_home, service.getPath());
+
+  std::string value = "stale", base = "kept";
+  bool found = true;
+  EXPECT_TRUE(service.getProperty("missing", value, found));
+  EXPECT_FALSE(found);
+  EXPECT_EQ("", value);
+  EXPECT_TRUE(service.getProperty("missing", value, base, found));
+  EXPECT_FALSE(found);
+  EXPECT_EQ("kept", base);
+
+  EXPECT_TRUE(service.getProperty("vendor", value, base, found));
+  EXPECT_TRUE(found);
+  EXPECT_EQ("runtime", value);
+  EXPECT_EQ("base", base);
+  EXPECT_TRUE(service.getProperty("$SERVICE_HOME_PATH", value, base, found));
+  EXPECT_TRUE(found);
+  EXPECT_EQ(m_home, value);
+  EXPECT_EQ("", base);
+
+  EXPECT_FALSE(service.setProperty("$SERVICE_DATA_PATH", "/x"));
+  const std::string main = zyph_testing::readFile(home("provider/provider.xml"));
+  EXPECT_TRUE(service.setProperty("version", "2"));
+  EXPECT_EQ(main, zyph_testing::readFile(home("provider/provider.xml")));
+  EXPECT_NE(std::string::npos,
+            zyph_testing::readFile(home("provider/provider-runtime.xml")).find("version"));
+  EXPECT_TRUE(service.getProperty("version", value, base, found));
+  EXPECT_EQ("2", value);
+  EXPECT_EQ("1", base);
+}
+
+TEST_F(ServiceTest, ServiceThatCannotBeInitialisedRefusesPropertyAccess) {
+  struct Case {
+    const char* name;
+    const char* serviceXml;  // null: no file
+    bool mainFile;
+    std::string message;
+  };
+  const std::string file = home("service.xml");
+  const Case cases[] = {
+      {"missing", nullptr, true, "failed to load file (Failed to open file). file=" + file},
+      {"malformed", "<ZYPH-service>", true, "failed to load file (Error reading Element value.). file=" + file},
+      {"no root", "<!-- nothing -->", true, "invalid file, missing ZYPH-service element. file=" + file},
+      {"no provider.xml", "<ZYPH-service/>", false,
+       "failed to load provider configuration. servicepath=" + m_home},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boost::filesystem::remove_all(m_home);
+    boost::filesystem::create_directories(m_home);
+    if (c.serviceXml != nullptr) zyph_testing::writeFile(file, c.serviceXml);
+    if (c.mainFile) zyph_testing::writeFile(home("provider/provider.xml"), propertyFile({{"a", "1"}}));
+
+    ZYPH::Service service(c.name, m_home, true);
+    EXPECT_TRUE(logged(std::string("[ERROR] ") + c.message)) << log();
+    EXPECT_TRUE(logged(std::string("[ERROR] Failed to init service configuration. service=") + c.name +
+                       ", path=" + m_home));
+
+    std::string value = "stale", base = "stale";
+    bool found = true;
+    EXPECT_FALSE(service.getProperty("a", value, found));
+    EXPECT_FALSE(found);
+    EXPECT_EQ("", value);
+    found = true;
+    EXPECT_FALSE(service.getProperty("a", value, base, found));
+    EXPECT_FALSE(found);
+    EXPECT_EQ("", base);
+    EXPECT_FALSE(service.setProperty("a", "2"));
+    EXPECT_TRUE(logged(std::string("[WARN] Service is not initialized. name=") + c.name));
+  }
+}
+
+TEST_F(ServiceTest, ScriptsOfATypeRunInFileOrderAndStopAtTheFirstFailure) {
+  writeHome(serviceFile({
+                scriptElement("name=\"one\" type=\"start\" command=\"echo one >> run.out\""),
+                scriptElement("name=\"stop\" type=\"StOp\" command=\"echo stop >> run.out\""),
+                scriptElement("name=\"restart\" type=\"RESTART\" command=\"echo restart >> run.out\""),
+                scriptElement("name=\"nocommand\" type=\"START\""),
+                scriptElement("type=\"START\" command=\"echo noname >> run.out\""),
+                "<other name=\"x\" type=\"START\" command=\"echo other >> run.out\"/>",
+                scriptElement("name=\"two\" type=\"START\" command=\"echo two >> run.out\""),
+            }),
+            {});
+  ZYPH::Service service("svc", m_home, true);
+  const std::string out = home("run.out");
+
+  EXPECT_TRUE(service.runScripts(4));
+  EXPECT_EQ("one\ntwo\n", zyph_testing::readFile(out));
+  EXPECT_TRUE(logged("[INFO] Running script NAME=one TYPE=4 COMMAND=echo one >> run.out"));
+
+  boost::filesystem::remove(out);
+  EXPECT_TRUE(service.runScripts(5));
+  EXPECT_EQ("stop\n", zyph_testing::readFile(out));
+
+  boost::filesystem::remove(out);
+  EXPECT_TRUE(service.runScripts(6));
+  EXPECT_TRUE(service.runScripts(0));
+  EXPECT_FALSE(boost::filesystem::exists(out));
+}
+
+TEST_F(ServiceTest, FailingScriptStopsTheRunWithItsRawWaitStatus) {
+  writeHome(serviceFile({
+                scriptElement("name=\"fails\" type=\"INSTALL\" command=\"exit 1\""),
+                scriptElement("name=\"after\" type=\"INSTALL\" command=\"touch after.out\""),
+            }),
+            {});
+  ZYPH::Service service("svc", m_home, true);
+  EXPECT_FALSE(service.runScripts(1));
+  EXPECT_FALSE(boost::filesystem::exists(home("after.out")));
+  EXPECT_TRUE(logged("[ERROR] Failed Running script NAME=fails TYPE=1 COMMAND=exit 1 RESULT=256"));
+}
+
+TEST_F(ServiceTest, ScriptSeesTheServiceEnvironmentInItsHomeDirectory) {
+  writeHome(serviceFile({scriptElement("name=\"probe\" type=\"START\" command=\"env > env.out; pwd > pwd.out\"")}),
+            {{"port", "80"}, {"tricky", "a'b&quot;c; touch injected; $(touch injected2)"}, {"dotted.name", "x"}});
+  ZYPH::Service service("svc", m_home, true);
+  ASSERT_TRUE(service.setProperty("port", "8080"));
+  ASSERT_TRUE(service.runScripts(4));
+
+  std::map<std::string, std::string> env;
+  std::istringstream lines(zyph_testing::readFile(home("env.out")));
+  for (std::string line; std::getline(lines, line);) {
+    const std::string::size_type eq = line.find('=');
+    if (eq != std::string::npos) env[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  EXPECT_EQ("svc", env["ZYPH_SERVICE_NAME"]);
+  EXPECT_EQ(m_home, env["ZYPH_SERVICE_PATH"]);
+  EXPECT_EQ("probe", env["ZYPH_SCRIPT_NAME"]);
+  EXPECT_EQ("START", env["ZYPH_SCRIPT_TYPE"]);
+  EXPECT_EQ("8080", env["ZYPH_SERVICE_CONFIG_PORT"]);
+  EXPECT_EQ("a'b\"c; touch injected; $(touch injected2)", env["ZYPH_SERVICE_CONFIG_TRICKY"]);
+  for (const auto& entry : env) {
+    EXPECT_EQ(std::string::npos, entry.first.find("DOTTED")) << entry.first;
+    EXPECT_EQ(std::string::npos, entry.first.find("SERVICE_HOME_PATH")) << entry.first;
+  }
+  EXPECT_FALSE(boost::filesystem::exists(home("injected")));
+  EXPECT_FALSE(boost::filesystem::exists(home("injected2")));
+  EXPECT_EQ(m_home + "\n", zyph_testing::readFile(home("pwd.out")));
+}
+
+// Readers of one service race a writer that replaces its runtime and deploy files on disk.
+TEST_F(ServiceTest, ConcurrentReadersSeeOnlyWrittenValues) {
+  ZYPH::zyph_log_set_level(ZYPH::LOG_WARNING);
+  writeHome(serviceFile({}), {{"p", "main"}});
+  const std::string deploy = home("provider/provider-deploy.xml");
+  const std::string runtime = home("provider/provider-runtime.xml");
+  zyph_testing::writeFile(deploy, propertyFile({{"p", "d0"}}));
+  ZYPH::Service service("svc", m_home, true);
+
+  std::atomic<bool> done(false);
+  std::atomic<int> bad(0);
+  std::atomic<long> reads(0);
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 6; ++t) {
+    readers.emplace_back([&] {
+      std::string value, base;
+      bool found = false;
+      while (!done) {
+        const bool ok = (reads % 2 == 0) ? service.getProperty("p", value, found)
+                                         : service.getProperty("p", value, base, found);
+        ++reads;
+        if (!ok || !found || value.size() < 2 || (value[0] != 'r' && value[0] != 'd') ||
+            value.find_first_not_of("0123456789", 1) != std::string::npos) {
+          ++bad;
+        }
+      }
+    });
+  }
+
+  long time = 1000000;
+  for (int i = 1; i <= 150; ++i) {
+    const std::string n = std::to_string(i);
+    ASSERT_TRUE(ZYPH::replaceFileContent(deploy, propertyFile({{"p", "d" + n}})));
+    zyph_testing::setModificationTime(deploy, ++time);
+    // Every other runtime file leaves p to the deploy file.
+    ASSERT_TRUE(ZYPH::replaceFileContent(
+        runtime, i % 2 ? propertyFile({{"p", "r" + n}}) : propertyFile({{"q", n}})));
+    zyph_testing::setModificationTime(runtime, ++time);
+    std::this_thread::yield();
+  }
+  done = true;
+  for (std::thread& reader : readers) reader.join();
+
+  EXPECT_EQ(0, bad.load());
+  EXPECT_GT(reads.load(), 0);
+}
+
+}  // namespace

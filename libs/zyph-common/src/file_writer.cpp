@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <vector>
 
 namespace ZYPH {
@@ -59,9 +58,24 @@ bool writeInPlace(const std::string& path, const std::string& content) {
   return ok;
 }
 
+// Creates a new file named `prefix` + the process id + a number that no file has yet; `mode`
+// goes through the umask as for any new file. Returns its descriptor with the name in `name`, or -1.
+int createUnique(const std::string& prefix, mode_t mode, std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = prefix + std::to_string(getpid()) + "." + std::to_string(attempt);
+    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 }  // namespace
 
 bool replaceFileContent(const std::string& path, const std::string& content) {
+  if (path.empty()) {
+    errno = ENOENT;
+    return false;
+  }
   const std::string target = followLinks(path);
   const std::string folder = directoryOf(target);
 
@@ -69,24 +83,15 @@ bool replaceFileContent(const std::string& path, const std::string& content) {
   const bool existed = stat(target.c_str(), &old) == 0;
   if (existed && !S_ISREG(old.st_mode)) return writeInPlace(target, content);
 
-  std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
-  std::string temp = folder + "/." + base + ".XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
+  const std::string::size_type slash = target.rfind('/');
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string temp;
+  // A new file gets the mode that creating it directly would give; an existing one keeps its
+  // owner and then its mode (a change of owner clears the set-user-ID and set-group-ID bits).
+  int fd = createUnique(folder + "/." + base + ".", existed ? 0600 : 0666, temp);
   if (fd < 0) return writeInPlace(target, content);
-  temp = name.data();
-
-  mode_t mode;
-  if (existed) {
-    mode = old.st_mode & 07777;
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (fchmod(fd, mode) != 0 || (existed && fchown(fd, old.st_uid, old.st_gid) != 0)) {
-    // The replacement could not take the old file's mode or owner: keep the file itself.
+  if (existed && (fchown(fd, old.st_uid, old.st_gid) != 0 || fchmod(fd, old.st_mode & 07777) != 0)) {
+    // The replacement could not take the old file's owner or mode: keep the file itself.
     close(fd);
     unlink(temp.c_str());
     return writeInPlace(target, content);

@@ -1,0 +1,153 @@
+#include "ZYPH_OperatingSystem_Provider.h"
+
+#include <sys/sysinfo.h>
+
+#include <string>
+
+#include "timezone.h"
+#include "zyph/resource.h"
+#include "zyph/util.h"
+
+ZYPH::ServiceProvider g_systemService("system");
+
+namespace cimple {
+
+namespace {
+
+const char kVendorProperty[] = "os.vendor";
+const char kMajorVersionProperty[] = "os.vermajor";
+const char kMinorVersionProperty[] = "os.verminor";
+const char kShutdownCommand[] = "/sbin/shutdown -h -t 5 now";
+const char kRebootCommand[] = "/sbin/shutdown -r -t 5 now";
+
+// The value of a "system" service property; empty when it is not found.
+std::string systemProperty(const char* name, bool& found) {
+  std::string value;
+  found = false;
+  if (!g_systemService.getProperty(name, value, found) || !found) {
+    found = false;
+    value.clear();
+  }
+  return value;
+}
+
+// "major.minor"; the major alone when the minor is missing; empty without a major.
+std::string version() {
+  bool majorFound = false;
+  bool minorFound = false;
+  std::string major = systemProperty(kMajorVersionProperty, majorFound);
+  std::string minor = systemProperty(kMinorVersionProperty, minorFound);
+  if (!majorFound) return std::string();
+  return minorFound ? major + "." + minor : major;
+}
+
+uint64 kilobytes(unsigned long count, unsigned int unit) {
+  return (static_cast<uint64>(count) * unit) >> 10;
+}
+
+uint32 runShutdown(const char* command) {
+  return ZYPH::Util::execute_no_wait(command) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int ZYPH_OperatingSystem_Provider::load() { return 0; }
+
+int ZYPH_OperatingSystem_Provider::unload() { return 0; }
+
+int ZYPH_OperatingSystem_Provider::get_instance(const ZYPH_OperatingSystem*,
+                                                ZYPH_OperatingSystem*&) {
+  return GET_INSTANCE_UNSUPPORTED;
+}
+
+int ZYPH_OperatingSystem_Provider::enum_instances(
+    const ZYPH_OperatingSystem*, Enum_Instances_Handler<ZYPH_OperatingSystem>* handler) {
+  ZYPH_OperatingSystem* instance = ZYPH_OperatingSystem::create(true);
+  instance->CreationClassName.set("ZYPH_OperatingSystem");
+  instance->CSCreationClassName.set("ZYPH_ComputerSystem");
+  instance->Caption.set("Operating System");
+  instance->OSType.set(36);
+  instance->CSName.set(ZYPH::Resource::getComputerName().c_str());
+
+  bool found = false;
+  instance->Name.set(systemProperty(kVendorProperty, found).c_str());
+  instance->Version.set(version().c_str());
+
+  Datetime now = Datetime::now();
+  instance->LocalDateTime.set(now);
+  instance->CurrentTimeZone.set(static_cast<sint16>(now.offset()));
+
+  struct sysinfo stats;
+  if (sysinfo(&stats) == 0) {
+    instance->LastBootUpTime.set(
+        Datetime(now.usec() - static_cast<uint64>(stats.uptime) * Datetime::SEC, now.offset()));
+    instance->NumberOfProcesses.set(stats.procs);
+    instance->TotalSwapSpaceSize.set(kilobytes(stats.totalswap, stats.mem_unit));
+    instance->TotalVisibleMemorySize.set(kilobytes(stats.totalram, stats.mem_unit));
+    instance->FreePhysicalMemory.set(kilobytes(stats.freeram, stats.mem_unit));
+  }
+
+  instance->RunningInOVFEnv.set(false);
+  instance->OVFEnvContentAvailable.set(false);
+  handler->handle(instance);
+  return 0;
+}
+
+int ZYPH_OperatingSystem_Provider::create_instance(ZYPH_OperatingSystem*) {
+  return CREATE_INSTANCE_UNSUPPORTED;
+}
+
+int ZYPH_OperatingSystem_Provider::delete_instance(const ZYPH_OperatingSystem*) {
+  return DELETE_INSTANCE_UNSUPPORTED;
+}
+
+int ZYPH_OperatingSystem_Provider::modify_instance(const ZYPH_OperatingSystem*,
+                                                   const ZYPH_OperatingSystem*) {
+  return MODIFY_INSTANCE_UNSUPPORTED;
+}
+
+int ZYPH_OperatingSystem_Provider::RequestStateChange(const ZYPH_OperatingSystem*,
+                                                      const Property<uint16>&, CIM_ConcreteJob*&,
+                                                      const Property<Datetime>&,
+                                                      Property<uint32>&) {
+  return INVOKE_METHOD_UNSUPPORTED;
+}
+
+int ZYPH_OperatingSystem_Provider::Reboot(const ZYPH_OperatingSystem*,
+                                          Property<uint32>& return_value) {
+  return_value.set(runShutdown(kRebootCommand));
+  return 0;
+}
+
+int ZYPH_OperatingSystem_Provider::Shutdown(const ZYPH_OperatingSystem*,
+                                            Property<uint32>& return_value) {
+  return_value.set(runShutdown(kShutdownCommand));
+  return 0;
+}
+
+int ZYPH_OperatingSystem_Provider::GetOVFEnvContent(const ZYPH_OperatingSystem*,
+                                                    Property<String>&, Property<uint16>&) {
+  return INVOKE_METHOD_UNSUPPORTED;
+}
+
+int ZYPH_OperatingSystem_Provider::SetTimeZone(const ZYPH_OperatingSystem*,
+                                               const Property<String>& TimeZone,
+                                               Property<uint16>& return_value) {
+  return_value.set(Timezone::setSystemTimezone(TimeZone.value.c_str()) != 0 ? 0 : 1);
+  return 0;
+}
+
+int ZYPH_OperatingSystem_Provider::GetTimeZone(const ZYPH_OperatingSystem*,
+                                               Property<String>& Timezone,
+                                               Property<uint16>& return_value) {
+  std::string zone = ::Timezone::getSystemTimezone();
+  if (zone.empty()) {
+    return_value.set(1);
+    return 0;
+  }
+  Timezone.set(zone.c_str());
+  return_value.set(0);
+  return 0;
+}
+
+}  // namespace cimple

@@ -1,0 +1,17 @@
+// The dispatch functions stored in the two registrations: extrinsic methods by name, everything
+// else through the runtime's dispatch templates. No exception leaves them.
+#pragma once
+
+#include <cimple/cimple.h>
+
+namespace cimple {
+
+int ZYPH_ComputerSystem_Provider_proc(const Registration* registration, int operation, void* arg0,
+                                      void* arg1, void* arg2, void* arg3, void* arg4, void* arg5,
+                                      void* arg6, void* arg7);
+
+int ZYPH_OperatingSystem_Provider_proc(const Registration* registration, int operation,
+                                       void* arg0, void* arg1, void* arg2, void* arg3, void* arg4,
+                                       void* arg5, void* arg6, void* arg7);
+
+}  // namespace cimple

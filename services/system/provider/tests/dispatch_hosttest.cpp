@@ -1,0 +1,213 @@
+// The module's registrations and dispatch, reached through the loaded library as the runtime
+// reaches them.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "CIM_ComputerSystem.h"
+#include "CIM_EnabledLogicalElement.h"
+#include "CIM_OperatingSystem.h"
+#include "ZYPH_OperatingSystem.h"
+#include "module_harness.h"
+#include "testing.h"
+
+using module_testing::Module;
+using module_testing::Provider;
+
+namespace {
+
+const char kOS[] = "ZYPH_OperatingSystem_Provider";
+const char kCS[] = "ZYPH_ComputerSystem_Provider";
+
+Module& module() {
+  static Module loaded;
+  return loaded;
+}
+
+std::string shutdownLog() { return zyph_testing::readFile(std::getenv("ZYPH_SANDBOX_SHUTDOWN_LOG")); }
+
+TEST(Registration, ListsBothProvidersOperatingSystemFirst) {
+  typedef cimple::Registration* (*Entry)();
+  Entry entry = reinterpret_cast<Entry>(module().symbol("cimple_module"));
+  ASSERT_EQ(entry(), entry());
+
+  const cimple::Registration* first = module().head();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(first->next, nullptr);
+  EXPECT_EQ(first->next->next, nullptr);
+  EXPECT_STREQ(first->provider_name, kOS);
+  EXPECT_STREQ(first->next->provider_name, kCS);
+  EXPECT_EQ(first->module_name, first->next->module_name);
+  EXPECT_STREQ(first->module_name, "ZYPH_System_Module");
+  EXPECT_STREQ(first->meta_class->name, "ZYPH_OperatingSystem");
+  EXPECT_STREQ(first->next->meta_class->name, "ZYPH_ComputerSystem");
+}
+
+TEST(Registration, FactoriesAreExportedAndHandBackAnInterface) {
+  typedef void* (*Factory)(const void*, const void*, void*);
+  for (const char* name :
+       {"ZYPH_ComputerSystem_Provider_Create_InstanceMI", "ZYPH_ComputerSystem_Provider_Create_MethodMI",
+        "ZYPH_OperatingSystem_Provider_Create_InstanceMI", "ZYPH_OperatingSystem_Provider_Create_MethodMI"}) {
+    Factory factory = reinterpret_cast<Factory>(module().symbol(name));
+    ASSERT_NE(factory, nullptr) << name;
+    EXPECT_NE(factory(nullptr, nullptr, nullptr), nullptr) << name;
+  }
+  // Helpers of the common library stay hidden inside the module.
+  EXPECT_EQ(module().symbol("_ZN4ZYPH4Util5matchERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES8_"), nullptr);
+}
+
+TEST(Dispatch, MetaCodesAndCodesItDoesNotHandle) {
+  for (const char* name : {kOS, kCS}) {
+    const cimple::Registration* r = module().registration(name);
+    const cimple::Meta_Class* meta = nullptr;
+    EXPECT_EQ(r->proc(r, 0, &meta, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(meta, r->meta_class);
+    const cimple::Meta_Repository* repository = nullptr;
+    EXPECT_EQ(r->proc(r, 13, &repository, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_NE(repository, nullptr);
+    EXPECT_EQ(repository, r->meta_class->repository);
+    EXPECT_EQ(r->proc(r, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+
+    Provider provider(r);
+    for (int code : {11, 12, 14, -1, 1000}) EXPECT_EQ(provider.call(code), -1) << name << " " << code;
+  }
+}
+
+TEST(Dispatch, InstanceChangesAndGetAreRefused) {
+  for (const char* name : {kOS, kCS}) {
+    Provider provider(module().registration(name));
+    cimple::Instance* keys = cimple::create(module().registration(name)->meta_class, false);
+    cimple::Instance* untouched = reinterpret_cast<cimple::Instance*>(0x1234);
+    cimple::Instance* out = untouched;
+    EXPECT_EQ(provider.call(5, keys, &out), 61) << name;
+    EXPECT_EQ(out, untouched);
+    EXPECT_EQ(provider.call(7, keys), 81) << name;
+    EXPECT_EQ(provider.call(8, keys), 91) << name;
+    EXPECT_EQ(provider.call(9, keys, keys), 101) << name;
+    cimple::destroy(keys);
+  }
+}
+
+TEST(Dispatch, EnumerationDeliversOneInstanceThenCloses) {
+  for (const char* name : {kOS, kCS}) {
+    Provider provider(module().registration(name));
+    Provider::Enumeration result;
+    provider.enumerate(result);
+    EXPECT_EQ(result.result, 0) << name;
+    ASSERT_EQ(result.instances.size(), 1u) << name;
+    EXPECT_EQ(result.instances[0]->meta_class, module().registration(name)->meta_class);
+    EXPECT_EQ(result.statuses, (std::vector<int>{0, 0})) << name;
+    EXPECT_TRUE(result.closed);
+  }
+}
+
+TEST(Dispatch, AnExceptionIsLoggedAndAnsweredWithMinusOneAfterClosing) {
+  Provider provider(module().registration(kOS));
+  Provider::Enumeration result;
+  result.throwOnInstance = true;
+  testing::internal::CaptureStderr();
+  provider.enumerate(result);
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(result.result, -1);
+  EXPECT_TRUE(result.closed);
+  EXPECT_EQ(result.statuses.back(), -1);
+  EXPECT_NE(log.find("[ERROR] Exception in provider operation 6: callback refuses the instance"),
+            std::string::npos)
+      << log;
+}
+
+TEST(Dispatch, MethodNamesMatchInAnyLetterCase) {
+  Provider provider(module().registration(kOS));
+  unlink(std::getenv("ZYPH_SANDBOX_SHUTDOWN_LOG"));
+  for (const char* name : {"Reboot", "reboot", "REBOOT"}) {
+    cimple::Instance* record = provider.newRecord("Reboot");
+    EXPECT_EQ(provider.invoke(record, name), 0) << name;
+    auto* reboot = reinterpret_cast<cimple::CIM_OperatingSystem_Reboot_method*>(record);
+    EXPECT_EQ(reboot->return_value.null, 0);
+    EXPECT_EQ(reboot->return_value.value, 0u);
+    cimple::destroy(record);
+  }
+  EXPECT_EQ(shutdownLog(), "-r -t 5 now\n-r -t 5 now\n-r -t 5 now\n");
+}
+
+TEST(Dispatch, UnknownMethodNamesCallNothing) {
+  Provider os(module().registration(kOS));
+  Provider cs(module().registration(kCS));
+  cimple::Instance* powerState = cs.newRecord("SetPowerState");
+  EXPECT_EQ(os.invoke(powerState, "SetPowerState"), -1);
+  EXPECT_EQ(os.invoke(powerState, "Rebooted"), -1);
+  EXPECT_EQ(reinterpret_cast<cimple::CIM_ComputerSystem_SetPowerState_method*>(powerState)->return_value.null, 1);
+  cimple::destroy(powerState);
+
+  cimple::Instance* reboot = os.newRecord("Reboot");
+  EXPECT_EQ(cs.invoke(reboot, "Reboot"), -1);
+  cimple::destroy(reboot);
+}
+
+TEST(Dispatch, UnsupportedMethodsLeaveTheirParameters) {
+  Provider os(module().registration(kOS));
+  Provider cs(module().registration(kCS));
+  for (Provider* provider : {&os, &cs}) {
+    cimple::Instance* record = provider->newRecord("RequestStateChange");
+    auto* m = reinterpret_cast<cimple::CIM_EnabledLogicalElement_RequestStateChange_method*>(record);
+    m->RequestedState.set(3);
+    EXPECT_EQ(provider->invoke(record, "requeststatechange"), 131);
+    EXPECT_EQ(m->RequestedState.value, 3);
+    EXPECT_EQ(m->Job, nullptr);
+    EXPECT_EQ(m->return_value.null, 1);
+    cimple::destroy(record);
+  }
+  cimple::Instance* power = cs.newRecord("SetPowerState");
+  EXPECT_EQ(cs.invoke(power, "SetPowerState"), 131);
+  EXPECT_EQ(reinterpret_cast<cimple::CIM_ComputerSystem_SetPowerState_method*>(power)->return_value.null, 1);
+  cimple::destroy(power);
+
+  cimple::Instance* ovf = os.newRecord("GetOVFEnvContent");
+  auto* content = reinterpret_cast<cimple::ZYPH_OperatingSystem_GetOVFEnvContent_method*>(ovf);
+  content->Content.set("kept");
+  EXPECT_EQ(os.invoke(ovf, "GetOVFEnvContent"), 131);
+  EXPECT_STREQ(content->Content.value.c_str(), "kept");
+  EXPECT_EQ(content->return_value.null, 1);
+  cimple::destroy(ovf);
+}
+
+// Shutdown and Reboot hand the shutdown command its exact arguments, and report a command that
+// is missing or fails.
+TEST(Dispatch, ShutdownAndRebootReportTheCommandsOutcome) {
+  Provider os(module().registration(kOS));
+  const std::string failMarker = std::getenv("ZYPH_SANDBOX_SHUTDOWN_FAIL");
+  struct Case {
+    const char* method;
+    const char* arguments;
+  } cases[] = {{"Shutdown", "-h -t 5 now\n"}, {"Reboot", "-r -t 5 now\n"}};
+  for (const Case& c : cases) {
+    unlink(std::getenv("ZYPH_SANDBOX_SHUTDOWN_LOG"));
+    cimple::Instance* record = os.newRecord(c.method);
+    auto* m = reinterpret_cast<cimple::CIM_OperatingSystem_Shutdown_method*>(record);
+    EXPECT_EQ(os.invoke(record, c.method), 0);
+    EXPECT_EQ(m->return_value.value, 0u) << c.method;
+    EXPECT_EQ(shutdownLog(), c.arguments);
+
+    zyph_testing::writeFile(failMarker, "");
+    EXPECT_EQ(os.invoke(record, c.method), 0);
+    EXPECT_EQ(m->return_value.value, 1u) << c.method << " with a failing command";
+    unlink(failMarker.c_str());
+    cimple::destroy(record);
+  }
+
+  const std::string recorder = "/sbin/shutdown";
+  const std::string saved = zyph_testing::readFile(recorder);
+  unlink(recorder.c_str());
+  cimple::Instance* record = os.newRecord("Reboot");
+  EXPECT_EQ(os.invoke(record, "Reboot"), 0);
+  EXPECT_EQ(reinterpret_cast<cimple::CIM_OperatingSystem_Reboot_method*>(record)->return_value.value, 1u);
+  cimple::destroy(record);
+  zyph_testing::writeFile(recorder, saved);
+  chmod(recorder.c_str(), 0755);
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include "zyph/service_config.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <boost/filesystem.hpp>
 #include <algorithm>
@@ -179,6 +181,24 @@ TEST_F(ServiceConfigTest, UnreadableRuntimeFileIsMovedAsideBeforeItIsReplaced) {
   EXPECT_EQ(expected, saved);
   EXPECT_TRUE(logged("[INFO] creating new provider runtime configuration file. file=" +
                      provider("provider-runtime.xml")));
+}
+
+TEST_F(ServiceConfigTest, UnreadableRuntimeFileThatCannotBeMovedIsNotOverwritten) {
+  if (geteuid() == 0) GTEST_SKIP() << "directory permissions do not bind root";
+  writeProvider("provider.xml", propertyFile({{"a", "main"}}));
+  writeProvider("provider-runtime.xml", "<service><properties>");
+  ASSERT_EQ(0, chmod((m_home + "/provider").c_str(), 0555));
+  ZYPH::ServiceConfig config;
+  const bool initialised = config.init(m_home);
+  chmod((m_home + "/provider").c_str(), 0755);
+
+  EXPECT_FALSE(initialised);
+  EXPECT_EQ("<service><properties>", zyph_testing::readFile(provider("provider-runtime.xml")));
+  EXPECT_TRUE(logged("[ERROR] Failed to create provider runtime configuration file. file=" +
+                     provider("provider-runtime.xml")));
+  std::string value;
+  ASSERT_TRUE(config.get("a", value));
+  EXPECT_EQ("main", value);
 }
 
 TEST_F(ServiceConfigTest, WithoutMainFileNothingIsSetUp) {

@@ -22,6 +22,7 @@ class configfile {
   configfile(const configfile&) = delete;
   configfile& operator=(const configfile&) = delete;
 
+  // The path given at construction.
   const std::string& getFilePath() const { return m_path; }
 
   // Re-reads the file. True when it parsed and has a "properties" element. A missing file keeps
@@ -86,6 +87,7 @@ class Config {
   // replacing any file there, and adds it as with addFile(path, true).
   bool addNewFile(const std::string& path, const std::string& rootName);
 
+  // Whether lookups re-read files whose modification time changed; off after construction.
   bool isAutomaticReload() const { return m_automaticReload; }
   void setAutomaticReload(bool automaticReload) { m_automaticReload = automaticReload; }
 

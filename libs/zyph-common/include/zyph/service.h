@@ -18,6 +18,7 @@ class Script {
  public:
   Script(const std::string& name, int type, const std::string& command);
 
+  // The script's name, its shell command line and its type number (1 to 6).
   const std::string& getName() const { return m_name; }
   const std::string& getCommand() const { return m_command; }
   int getType() const { return m_type; }
@@ -38,6 +39,7 @@ class Service {
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
 
+  // The service name and its home directory (without trailing "/").
   const std::string& getName() const { return m_name; }
   const std::string& getPath() const { return m_path; }
 

@@ -32,6 +32,7 @@ class System {
   Service* getService(const std::string& name);
   // Replaces the vector's content by every service in ascending name order; returns their number.
   std::size_t getServices(std::vector<Service*>& services);
+  // The number of registered services.
   std::size_t getServicesSize() const { return m_services.size(); }
   // Destroys every service; pointers handed out earlier become invalid.
   void clear();

@@ -119,6 +119,9 @@ TEST(ExecuteTest, CollectsStandardOutput) {
 
 // Runs both shell forms with no descriptor left for a pipe; exits 0 when both report it.
 void runShellsWithoutDescriptors() {
+  // A logged failure first, while descriptors are free: the sanitizers' type checks of the
+  // logging call need a pipe of their own the first time they meet a type.
+  ZYPH::Util::execute_no_wait("exit 1");
   struct rlimit limit;
   limit.rlim_cur = limit.rlim_max = 16;
   setrlimit(RLIMIT_NOFILE, &limit);
@@ -127,7 +130,7 @@ void runShellsWithoutDescriptors() {
   std::string output = "earlier";
   const bool failed = ZYPH::Util::execute_no_wait("true") == -1 &&
                       ZYPH::Util::execute("echo x", output) == -1 && output.empty();
-  std::exit(failed ? 0 : 1);
+  _exit(failed ? 0 : 1);
 }
 
 TEST(ExecuteDeathTest, ShellThatCannotStartIsReported) {

@@ -37,8 +37,9 @@ bool configfile::load() {
   }
 
   m_properties = nullptr;
-  if (!m_doc.LoadFile(m_path)) {
-    ZYPH_LOG_ERROR("failed to load file " << m_path << " (" << m_doc.ErrorDesc() << ")");
+  std::string description;
+  if (!ZYPH::loadXmlFile(m_doc, m_path, description)) {
+    ZYPH_LOG_ERROR("failed to load file " << m_path << " (" << description << ")");
     return false;
   }
   m_lastWriteTime = getLastWriteTime();
@@ -127,6 +128,18 @@ std::time_t configfile::getLastWriteTime() {
 bool configfile::isFileChanged() { return m_lastWriteTime != getLastWriteTime(); }
 
 namespace ZYPH {
+
+bool loadXmlFile(TiXmlDocument& doc, const std::string& path, std::string& description) {
+  boost::system::error_code ec;
+  if (boost::filesystem::is_directory(path, ec)) {
+    doc.Clear();
+    description = std::strerror(EISDIR);
+    return false;
+  }
+  if (doc.LoadFile(path)) return true;
+  description = doc.ErrorDesc();
+  return false;
+}
 
 Config::Config() : m_automaticReload(false) {}
 

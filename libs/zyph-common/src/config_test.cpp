@@ -263,6 +263,20 @@ TEST_F(ConfigTest, BrokenFilesDoNotLoadAndRefuseWrites) {
             log().find("[ERROR] setting value is not supported, make sure to use an existing file\n"));
 }
 
+TEST_F(ConfigTest, DirectoryInPlaceOfAFileIsABrokenFile) {
+  const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
+  const std::string directory = m_dir.file("dir.xml");
+  ASSERT_EQ(0, mkdir(directory.c_str(), 0755));
+  ZYPH::Config config;
+  config.setAutomaticReload(true);
+  ASSERT_TRUE(config.addFile(base, true));
+  EXPECT_FALSE(config.addFile(directory, false));
+  EXPECT_NE(std::string::npos, log().find("[ERROR] failed to load file " + directory + " (Is a directory)\n"));
+  std::string value;
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("base", value);
+}
+
 TEST_F(ConfigTest, UnparsableFileIsReadAgainAtEveryLookup) {
   const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
   const std::string broken = write("broken.xml", "<service>");

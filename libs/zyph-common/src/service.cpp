@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "zyph/config.h"
 #include "zyph/log.h"
 #include "zyph/util.h"
 
@@ -46,8 +47,9 @@ bool Service::init() {
 
   const std::string file = m_path + "/service.xml";
   TiXmlDocument doc;
-  if (!doc.LoadFile(file)) {
-    ZYPH_LOG_ERROR("failed to load file (" << doc.ErrorDesc() << "). file=" << file);
+  std::string description;
+  if (!loadXmlFile(doc, file, description)) {
+    ZYPH_LOG_ERROR("failed to load file (" << description << "). file=" << file);
     return false;
   }
   const TiXmlElement* root = doc.RootElement();

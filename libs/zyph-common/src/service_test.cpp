@@ -95,13 +95,14 @@ TEST_F(ServiceTest, PropertiesOfAnInitialisedService) {
 TEST_F(ServiceTest, ServiceThatCannotBeInitialisedRefusesPropertyAccess) {
   struct Case {
     const char* name;
-    const char* serviceXml;  // null: no file
+    const char* serviceXml;  // null: no file; "/": a directory
     bool mainFile;
     std::string message;
   };
   const std::string file = home("service.xml");
   const Case cases[] = {
       {"missing", nullptr, true, "failed to load file (Failed to open file). file=" + file},
+      {"directory", "/", true, "failed to load file (Is a directory). file=" + file},
       {"malformed", "<ZYPH-service>", true, "failed to load file (Error reading Element value.). file=" + file},
       {"no root", "<!-- nothing -->", true, "invalid file, missing ZYPH-service element. file=" + file},
       {"no provider.xml", "<ZYPH-service/>", false,
@@ -111,7 +112,11 @@ TEST_F(ServiceTest, ServiceThatCannotBeInitialisedRefusesPropertyAccess) {
     SCOPED_TRACE(c.name);
     boost::filesystem::remove_all(m_home);
     boost::filesystem::create_directories(m_home);
-    if (c.serviceXml != nullptr) zyph_testing::writeFile(file, c.serviceXml);
+    if (c.serviceXml != nullptr && std::string(c.serviceXml) == "/") {
+      boost::filesystem::create_directories(file);
+    } else if (c.serviceXml != nullptr) {
+      zyph_testing::writeFile(file, c.serviceXml);
+    }
     if (c.mainFile) zyph_testing::writeFile(home("provider/provider.xml"), propertyFile({{"a", "1"}}));
 
     ZYPH::Service service(c.name, m_home, true);

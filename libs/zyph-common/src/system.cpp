@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include "zyph/config.h"
 #include "zyph/log.h"
 
 namespace ZYPH {
@@ -13,8 +14,9 @@ System::~System() { clear(); }
 bool System::init(const std::string& directory) {
   const std::string file = directory + "/services.xml";
   TiXmlDocument doc;
-  if (!doc.LoadFile(file)) {
-    ZYPH_LOG_ERROR("failed to load file " << file << "(" << doc.ErrorDesc() << ")");
+  std::string description;
+  if (!loadXmlFile(doc, file, description)) {
+    ZYPH_LOG_ERROR("failed to load file " << file << "(" << description << ")");
     return false;
   }
   const TiXmlElement* root = doc.RootElement();

@@ -107,7 +107,9 @@ TEST_F(SystemTest, UnusableRegistryFileLeavesTheRegistryAsItWas) {
     std::string directory;
     std::string message;
   };
+  boost::filesystem::create_directories(m_dir.file("isdir/services.xml"));
   const Case cases[] = {
+      {m_dir.file("isdir"), "failed to load file " + m_dir.file("isdir/services.xml") + "(Is a directory)"},
       {m_dir.file("none"), "failed to load file " + m_dir.file("none/services.xml") + "(Failed to open file)"},
       {registry("bad", "<zyph><services>"), "failed to load file " + m_dir.file("bad/services.xml") + "("},
       {registry("noroot", "<!-- empty -->"), "invalid file " + m_dir.file("noroot/services.xml") + " (missing root element)"},

@@ -15,7 +15,8 @@ class Parser {
 
   const std::string& getText() const;
   void setText(const std::string& text);
-  // Replaces the text with everything read from the stream, which stays open.
+  // Replaces the text with everything read from the stream, zero bytes included; the stream
+  // stays open.
   void setText(FILE* stream);
   // Replaces the text with the file's content: 0, or -1 (text kept) when it cannot be read.
   int load(const std::string& path);
@@ -24,7 +25,9 @@ class Parser {
   int execute(const std::string& command);
 
   // Finds the first match of `pattern`, or every match when `all` is true; true when there was
-  // one. Throws the regular-expression library's error for an invalid or too complex pattern.
+  // one. Each later search goes on where the previous match ended, knowing the text before it,
+  // and takes an empty match only once. Makes the first match current. Throws the
+  // regular-expression library's error for an invalid or too complex pattern, with no matches.
   bool match(const std::string& pattern, bool all);
   std::size_t matches() const;
   // Makes the next match current; false (staying) when there is none.

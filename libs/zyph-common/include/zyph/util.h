@@ -24,11 +24,13 @@ bool set_keyvalue_file(const std::string& path, const std::string& key, const st
 
 // Runs `command` through the shell from a generated script that exports every entry of
 // `environment` whose key is a shell variable name and changes to `directory` (when not empty).
-// Returns the wait status, or -1 when the script could not be made.
+// Values and directory reach the shell single-quoted, exactly as given; the script is removed
+// after the run. Returns the wait status, or -1 when the script could not be made.
 int system_env(const std::string& command, const std::string& directory,
                std::map<std::string, std::string> environment);
-// Runs `command` through the shell without reading its output: 0 when it ran and succeeded,
-// -1 when it could not be started or did not succeed.
+// Runs `command` through the shell and waits for it without reading its output (a command that
+// writes to its standard output after the pipe is closed dies of SIGPIPE): 0 when it ran and
+// exited with 0, -1, logged, when it could not be started, failed or was killed.
 int execute_no_wait(const std::string& command);
 // Runs `command` through the shell, collecting its standard output; returns the wait status,
 // or -1 when it could not be started.

@@ -1,0 +1,220 @@
+// The cimom tool over the test module: each command's output, and one line and an exit code for
+// each kind of bad input.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "testing.h"
+
+namespace {
+
+struct ToolRun {
+  int exit_code;
+  std::string out;
+  std::string err;
+};
+
+std::string quote(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Runs the tool with `args`; "MODULE" stands for the test module's path.
+ToolRun cimom(const std::vector<std::string>& args) {
+  zyph_testing::TempDir dir;
+  std::string command = quote(CIMOM_TOOL);
+  for (const std::string& arg : args) command += " " + quote(arg == "MODULE" ? TEST_MODULE : arg);
+  command += " >" + quote(dir.file("out")) + " 2>" + quote(dir.file("err")) + " </dev/null";
+  int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, zyph_testing::readFile(dir.file("out")),
+          zyph_testing::readFile(dir.file("err"))};
+}
+
+const char kGammaMof[] =
+    "instance of TEST_Widget\n"
+    "{\n"
+    "    Caption = \"a widget\";\n"
+    "    Id = \"gamma\";\n"
+    "    Count8 = 255;\n"
+    "    Level8 = -8;\n"
+    "    Size16 = 16;\n"
+    "    Delta16 = -16;\n"
+    "    Total32 = 3;\n"
+    "    Offset32 = -32;\n"
+    "    Big64 = 1099511627776;\n"
+    "    Neg64 = -64;\n"
+    "    Enabled = true;\n"
+    "    Tags = {\"red\", \"say \\\"hi\\\"\"};\n"
+    "    Stamp = \"20240229123000.000000-300\";\n"
+    "};\n";
+
+TEST(CimomTool, ListsAndDescribesClasses) {
+  ToolRun classes = cimom({"MODULE", "classes"});
+  EXPECT_EQ(classes.exit_code, 0);
+  EXPECT_EQ(classes.out, "TEST_Base\nTEST_Widget\nTEST_Note\n");
+  EXPECT_EQ(classes.err, "");
+
+  ToolRun widget = cimom({"MODULE", "describe", "test_widget"});
+  EXPECT_EQ(widget.exit_code, 0);
+  EXPECT_EQ(widget.out,
+            "class TEST_Widget : TEST_Base\n"
+            "{\n"
+            "    [Key] string Id;\n"
+            "    [Write] uint8 Count8;\n"
+            "    sint8 Level8 = -8;\n"
+            "    uint16 Size16 = 16;\n"
+            "    sint16 Delta16;\n"
+            "    [Gauge] uint32 Total32;\n"
+            "    sint32 Offset32;\n"
+            "    uint64 Big64 = 1099511627776;\n"
+            "    sint64 Neg64;\n"
+            "    [Required] boolean Enabled = true;\n"
+            "    string Tags[];\n"
+            "    datetime Stamp = \"20240229123000.000000-300\";\n"
+            "    uint32 Resize([In] uint32 NewSize, [Out] uint32 OldSize);\n"
+            "    uint32 Echo([In] sint32 Status);\n"
+            "    [Experimental] uint32 Clone([Out] TEST_Widget REF Copy);\n"
+            "};\n");
+
+  ToolRun all = cimom({"MODULE", "describe", "TEST_Widget", "--all"});
+  EXPECT_NE(all.out.find("{\n    string Caption = \"a widget\";\n    [Key] string Id;\n"),
+            std::string::npos)
+      << all.out;
+
+  EXPECT_EQ(cimom({"MODULE", "describe", "TEST_Base"}).out,
+            "[Abstract]\nclass TEST_Base\n{\n    string Caption = \"a widget\";\n};\n");
+  EXPECT_EQ(cimom({"MODULE", "describe", "TEST_Note"}).out,
+            "[Indication, Experimental]\nclass TEST_Note\n{\n    [Key] string Text;\n};\n");
+}
+
+TEST(CimomTool, EnumeratesAndGetsInstances) {
+  ToolRun mof = cimom({"MODULE", "enumerate", "TEST_Widget"});
+  EXPECT_EQ(mof.exit_code, 0);
+  EXPECT_EQ(mof.err, "");
+  ASSERT_GE(mof.out.size(), sizeof kGammaMof - 1);
+  EXPECT_EQ(mof.out.substr(mof.out.size() - (sizeof kGammaMof - 1)), kGammaMof);
+  EXPECT_EQ(mof.out.find("instance of"), 0u);
+  EXPECT_NE(mof.out.find("};\n\ninstance of TEST_Widget\n{\n    Caption = \"a widget\";\n"
+                         "    Id = \"beta\";\n"),
+            std::string::npos);
+
+  // The abstract superclass enumerates its subclass's instances.
+  EXPECT_EQ(cimom({"MODULE", "enumerate", "TEST_Base"}).out, mof.out);
+
+  ToolRun json = cimom({"MODULE", "enumerate", "TEST_Widget", "--json"});
+  EXPECT_EQ(json.exit_code, 0);
+  EXPECT_EQ(json.out.substr(0, 4), "[\n  ");
+  EXPECT_NE(json.out.find(
+                "  {\"__class\": \"TEST_Widget\", \"Caption\": \"a widget\", \"Id\": \"gamma\", "
+                "\"Count8\": 255, \"Level8\": -8, \"Size16\": 16, \"Delta16\": -16, "
+                "\"Total32\": 3, \"Offset32\": -32, \"Big64\": 1099511627776, \"Neg64\": -64, "
+                "\"Enabled\": true, \"Tags\": [\"red\", \"say \\\"hi\\\"\"], "
+                "\"Stamp\": \"20240229123000.000000-300\"}\n]\n"),
+            std::string::npos)
+      << json.out;
+
+  ToolRun get = cimom({"MODULE", "get", "TEST_Widget", "id=gamma"});
+  EXPECT_EQ(get.exit_code, 0);
+  EXPECT_EQ(get.out, kGammaMof);
+
+  ToolRun direct = cimom({"MODULE", "get", "TEST_Widget", "Id=beta", "--json"});
+  EXPECT_EQ(direct.exit_code, 0);
+  EXPECT_EQ(direct.out.find("{\"__class\": \"TEST_Widget\", \"Caption\": \"direct\", \"Id\": \"beta\""),
+            0u)
+      << direct.out;
+}
+
+TEST(CimomTool, InvokesMethods) {
+  ToolRun resize = cimom({"MODULE", "invoke", "TEST_Widget", "RESIZE", "newsize=5"});
+  EXPECT_EQ(resize.exit_code, 0);
+  EXPECT_EQ(resize.out, "return_value = 0;\nOldSize = 10;\n");
+  EXPECT_EQ(resize.err, "");
+
+  EXPECT_EQ(cimom({"MODULE", "invoke", "TEST_Widget", "Resize"}).out,
+            "return_value = 1;\nOldSize = 10;\n");
+  EXPECT_EQ(cimom({"MODULE", "invoke", "TEST_Widget", "Resize", "NewSize=4294967295", "--json"}).out,
+            "{\"return_value\": 0, \"OldSize\": 10}\n");
+  EXPECT_EQ(cimom({"MODULE", "invoke", "TEST_Widget", "Clone"}).out,
+            "return_value = 0;\nCopy = \"TEST_Widget.Id=\\\"clone\\\"\";\n");
+}
+
+TEST(CimomTool, BadInputGetsOneLineAndItsExitCode) {
+  const struct {
+    std::vector<std::string> args;
+    int exit_code;
+    std::string err;
+  } cases[] = {
+      {{}, 2, "cimom: missing module and command (see cimom --help)\n"},
+      {{"MODULE"}, 2, "cimom: missing command (see cimom --help)\n"},
+      {{"MODULE", "frob"}, 2, "cimom: unknown command frob (see cimom --help)\n"},
+      {{"MODULE", "describe"}, 2, "cimom: describe needs a class (see cimom --help)\n"},
+      {{"MODULE", "invoke", "TEST_Widget"}, 2,
+       "cimom: invoke needs a class and a method (see cimom --help)\n"},
+      {{"MODULE", "enumerate", "TEST_Widget", "--xml"}, 2,
+       "cimom: unknown option --xml (see cimom --help)\n"},
+      {{"MODULE", "classes", "--json"}, 2,
+       "cimom: --json does not apply to classes (see cimom --help)\n"},
+      {{"MODULE", "get", "TEST_Widget", "=x"}, 2,
+       "cimom: argument =x has no name before '=' (see cimom --help)\n"},
+      {{"/nonexistent/module.so", "classes"}, 3,
+       "cimom: module /nonexistent/module.so does not load: /nonexistent/module.so: cannot open "
+       "shared object file: No such file or directory\n"},
+      {{"MODULE", "describe", "NoSuchClass"}, 4, "cimom: unknown class NoSuchClass\n"},
+      {{"MODULE", "enumerate", "TEST_Note"}, 4,
+       "cimom: no provider serves class TEST_Note or a subclass\n"},
+      {{"MODULE", "get", "TEST_Widget", "Colour=red"}, 4,
+       "cimom: class TEST_Widget has no property Colour\n"},
+      {{"MODULE", "invoke", "TEST_Widget", "Explode"}, 4,
+       "cimom: class TEST_Widget has no method Explode\n"},
+      {{"MODULE", "invoke", "TEST_Widget", "Resize", "Size=3"}, 4,
+       "cimom: method Resize has no parameter Size\n"},
+      {{"MODULE", "invoke", "TEST_Widget", "Resize", "NewSize=-1"}, 5,
+       "cimom: value \"-1\" of NewSize does not parse as uint32\n"},
+      {{"MODULE", "invoke", "TEST_Widget", "Resize", "NewSize=4294967296"}, 5,
+       "cimom: value \"4294967296\" of NewSize does not parse as uint32\n"},
+      {{"MODULE", "invoke", "TEST_Widget", "Resize", "NewSize=12abc"}, 5,
+       "cimom: value \"12abc\" of NewSize does not parse as uint32\n"},
+      {{"MODULE", "invoke", "TEST_Widget", "Resize", "OldSize=3"}, 5,
+       "cimom: OldSize is not an in-parameter of Resize\n"},
+      {{"MODULE", "get", "TEST_Widget"}, 5, "cimom: key Id of TEST_Widget is missing\n"},
+      {{"MODULE", "get", "TEST_Widget", "Id=a", "Count8=1"}, 5,
+       "cimom: Count8 is not a key of TEST_Widget\n"},
+      {{"MODULE", "get", "TEST_Widget", "Id=nosuch"}, 1,
+       "cimom: get TEST_Widget: CIM error 6 (not found)\n"},
+      {{"MODULE", "invoke", "TEST_Widget", "Echo", "Status=131"}, 1,
+       "cimom: invoke TEST_Widget.Echo: CIM error 7 (not supported)\n"},
+      {{"MODULE", "invoke", "TEST_Widget", "Echo", "Status=-1"}, 1,
+       "cimom: invoke TEST_Widget.Echo: CIM error 17 (method not found)\n"},
+      {{"MODULE", "invoke", "TEST_Widget", "Echo", "Status=3"}, 1,
+       "cimom: invoke TEST_Widget.Echo: CIM error 1 (failed)\n"},
+  };
+  for (const auto& c : cases) {
+    ToolRun run = cimom(c.args);
+    std::string shown;
+    for (const std::string& arg : c.args) shown += arg + " ";
+    EXPECT_EQ(run.exit_code, c.exit_code) << shown;
+    EXPECT_EQ(run.err, c.err) << shown;
+    EXPECT_EQ(run.out, "") << shown;
+  }
+}
+
+TEST(CimomTool, HelpListsEveryCommandWithAnExampleAndTheExitCodes) {
+  ToolRun help = cimom({"--help"});
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_EQ(help.err, "");
+  for (const char* command : {"classes", "describe", "enumerate", "get", "invoke"}) {
+    EXPECT_NE(help.out.find(std::string("  ") + command + " "), std::string::npos) << command;
+    EXPECT_NE(help.out.find(std::string("cimom ./libZYPH_System_Module.so ") + command),
+              std::string::npos)
+        << command;
+  }
+  for (const char* code : {"  0  ", "  1  ", "  2  ", "  3  ", "  4  ", "  5  "})
+    EXPECT_NE(help.out.find(code), std::string::npos) << code;
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// The CIM status codes in which the adapter reports provider statuses.
+#include "adapter_status.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AdapterStatus, ProviderStatusesBecomeCimCodes) {
+  const struct {
+    int status;
+    bool invoking;
+    int rc;
+  } cases[] = {
+      {0, false, CMPI_RC_OK},
+      {0, true, CMPI_RC_OK},
+      {60, false, CMPI_RC_ERR_NOT_FOUND},
+      {61, false, CMPI_RC_ERR_NOT_SUPPORTED},
+      {81, false, CMPI_RC_ERR_NOT_SUPPORTED},
+      {91, false, CMPI_RC_ERR_NOT_SUPPORTED},
+      {101, false, CMPI_RC_ERR_NOT_SUPPORTED},
+      {131, true, CMPI_RC_ERR_NOT_SUPPORTED},
+      {-1, true, CMPI_RC_ERR_METHOD_NOT_FOUND},
+      {-1, false, CMPI_RC_ERR_FAILED},
+      {1, false, CMPI_RC_ERR_FAILED},
+      {7, true, CMPI_RC_ERR_FAILED},
+      {62, false, CMPI_RC_ERR_FAILED},
+      {-2, true, CMPI_RC_ERR_FAILED},
+  };
+  for (const auto& c : cases) {
+    CMPIStatus status = cimple::cim_status(c.status, c.invoking);
+    EXPECT_EQ(status.rc, c.rc) << c.status << (c.invoking ? " invoking" : "");
+    EXPECT_EQ(status.msg == nullptr, c.rc == CMPI_RC_OK) << c.status;
+  }
+}
+
+}  // namespace

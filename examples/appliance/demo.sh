@@ -21,4 +21,4 @@ show invoke ZYPH_OperatingSystem GetTimeZone
 show invoke ZYPH_OperatingSystem SetTimeZone TimeZone=Europe/Berlin
 show invoke ZYPH_OperatingSystem GetTimeZone
 echo
-echo "/etc/localtime -> $(readlink /etc/localtime)   (inside the sandbox only)"
+echo "/etc/localtime -> $(readlink /etc/localtime); the clock now reads $(date '+%H:%M %Z') (inside the sandbox only)"

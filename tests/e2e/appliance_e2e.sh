@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# End to end, inside the host sandbox: the cimom tool loads the built module over the sample
+# appliance and a person's requests get the answers they should.
+#   appliance_e2e.sh CIMOM MODULE
+set -uo pipefail
+cimom=$1
+module=$2
+here=$(cd "$(dirname "$0")" && pwd)
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# expect NAME EXIT-CODE EXPECTED-STDOUT-PATTERN CIMOM-ARGS...
+expect() {
+    local name=$1 code=$2 pattern=$3
+    shift 3
+    local out rc
+    out=$("$cimom" "$module" "$@" 2>/tmp/e2e-stderr)
+    rc=$?
+    [ "$rc" -eq "$code" ] || fail "$name: exit $rc, expected $code ($(cat /tmp/e2e-stderr))"
+    grep -Eq -- "$pattern" <<<"$out" || fail "$name: output lacks /$pattern/: $out"
+}
+
+# refuse NAME EXIT-CODE CIMOM-ARGS...: one line on standard error, nothing on standard output.
+refuse() {
+    local name=$1 code=$2
+    shift 2
+    local out rc
+    out=$("$cimom" "$module" "$@" 2>/tmp/e2e-stderr)
+    rc=$?
+    [ "$rc" -eq "$code" ] || fail "$name: exit $rc, expected $code"
+    [ -z "$out" ] || fail "$name: printed on standard output: $out"
+    [ "$(wc -l </tmp/e2e-stderr)" -eq 1 ] || fail "$name: expected one line on standard error: $(cat /tmp/e2e-stderr)"
+}
+
+"$here/../../examples/appliance/install.sh" /
+rm -rf /etc/network  # a Red Hat-style host, whatever the machine's own /etc holds
+hostname e2e-appliance 2>/dev/null || echo e2e-appliance >/proc/sys/kernel/hostname
+export ZYPH_LOG_LEVEL=error
+
+cs_block='instance of ZYPH_ComputerSystem
+{
+    Name = "e2e-appliance";
+    CreationClassName = "ZYPH_ComputerSystem";
+    PrimaryOwnerName = "root";
+};'
+out=$("$cimom" "$module" enumerate ZYPH_ComputerSystem)
+[ "$out" = "$cs_block" ] || fail "enumerate ZYPH_ComputerSystem: $out"
+[ -f /opt/korvat/var/lib/zyph/system/provider/provider-runtime.xml ] || fail "runtime file not made at load"
+
+for line in 'Name = "Korvat Appliance Linux";' 'Version = "4.2";' 'OSType = 36;' 'CSName = "e2e-appliance";' \
+    'CreationClassName = "ZYPH_OperatingSystem";' 'RunningInOVFEnv = false;' 'LastBootUpTime = "[0-9]{14}\.[0-9]{6}[+-][0-9]{3}";'; do
+    expect "enumerate ZYPH_OperatingSystem has $line" 0 "^    $line\$" enumerate ZYPH_OperatingSystem
+done
+
+expect "get by keys, answered by matching" 0 'Name = "e2e-appliance";' \
+    get ZYPH_ComputerSystem Name=e2e-appliance CreationClassName=ZYPH_ComputerSystem
+expect "GetTimeZone" 0 '^Timezone = "UTC";$' invoke ZYPH_OperatingSystem GetTimeZone
+expect "SetTimeZone" 0 '^return_value = 0;$' invoke ZYPH_OperatingSystem SetTimeZone TimeZone=Europe/Berlin
+grep -qx 'ZONE="Europe/Berlin"' /etc/sysconfig/clock || fail "clock file: $(cat /etc/sysconfig/clock)"
+[ "$(readlink /etc/localtime)" = /usr/share/zoneinfo/Europe/Berlin ] || fail "localtime: $(readlink /etc/localtime)"
+expect "GetTimeZone after SetTimeZone" 0 '^Timezone = "Europe/Berlin";$' invoke ZYPH_OperatingSystem gettimezone
+expect "SetTimeZone refuses a path" 0 '^return_value = 1;$' invoke ZYPH_OperatingSystem SetTimeZone TimeZone=../../etc/passwd
+[ "$(readlink /etc/localtime)" = /usr/share/zoneinfo/Europe/Berlin ] || fail "a refused zone changed localtime"
+
+rm -f "$ZYPH_SANDBOX_SHUTDOWN_LOG"
+expect "Reboot" 0 '^return_value = 0;$' invoke ZYPH_OperatingSystem Reboot
+[ "$(cat "$ZYPH_SANDBOX_SHUTDOWN_LOG")" = "-r -t 5 now" ] || fail "shutdown saw: $(cat "$ZYPH_SANDBOX_SHUTDOWN_LOG")"
+expect "RequestStateChange is not supported" 1 '' invoke ZYPH_OperatingSystem RequestStateChange RequestedState=3
+
+refuse "unknown class" 4 enumerate ZYPH_Nothing
+refuse "unknown method" 4 invoke ZYPH_OperatingSystem Explode
+refuse "unknown parameter" 4 invoke ZYPH_OperatingSystem SetTimeZone Zone=UTC
+refuse "value of the wrong type" 5 invoke ZYPH_OperatingSystem RequestStateChange RequestedState=banana
+err=$("$cimom" /nonexistent/module.so classes 2>&1 >/dev/null)
+rc=$?
+[ $rc -eq 3 ] || fail "a module that does not load: exit $rc, expected 3"
+[ "$(wc -l <<<"$err")" -eq 1 ] && grep -q 'nonexistent/module.so' <<<"$err" ||
+    fail "a module that does not load is not named in one line with dlerror's text: $err"
+
+[ $failures -eq 0 ] && echo "PASS: the appliance answers as it should" && exit 0
+exit 1

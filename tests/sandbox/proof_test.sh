@@ -10,9 +10,9 @@ host_state() {
     { sha256sum /etc/localtime 2>/dev/null || echo "no localtime"; } | cut -d' ' -f1
     { sha256sum "$(readlink -f /sbin/shutdown)" 2>/dev/null || echo "no shutdown"; } | cut -d' ' -f1
     uname -n
-    [ -e /etc/zyph-sandbox ] && echo "marker on host"
-    true
-    for f in /opt/sandbox-proof /tmp/sandbox-proof; do [ -e "$f" ] && echo "$f on host"; done
+    for f in /etc/zyph-sandbox /opt/sandbox-proof /tmp/sandbox-proof; do
+        if [ -e "$f" ]; then echo "$f on host"; fi
+    done
 }
 
 before=$(host_state)

@@ -11,6 +11,7 @@ extern "C" CIMPLE_EXPORT int __cimple_version_1_1_0;
 namespace {
 // Every unit that includes the runtime's headers copies the runtime's version symbol at load, so
 // that a module built against these headers does not load with a runtime of another version.
-[[maybe_unused]] int __cimple_version = __cimple_version_1_1_0;
+// Kept, with its load-time read of the symbol, however much the optimiser removes.
+[[gnu::used]] volatile int __cimple_version = __cimple_version_1_1_0;
 }  // namespace
 #endif

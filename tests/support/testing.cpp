@@ -49,6 +49,14 @@ void setModificationTime(const std::string& path, long seconds) {
   if (utimes(path.c_str(), times) != 0) throw std::runtime_error("cannot set the time of " + path);
 }
 
+std::string propertyFile(const std::vector<std::pair<std::string, std::string>>& properties) {
+  std::string text = "<service>\n  <properties>\n";
+  for (const auto& p : properties) {
+    text += "    <property name=\"" + p.first + "\" value=\"" + p.second + "\"/>\n";
+  }
+  return text + "  </properties>\n</service>\n";
+}
+
 bool insideSandbox() {
   const char* marker = std::getenv("ZYPH_SANDBOX");
   if (marker == nullptr || std::string(marker) != "1") return false;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zyph_testing {
 
@@ -27,6 +29,9 @@ std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content);
 // Sets the file's modification time to `seconds` since the epoch.
 void setModificationTime(const std::string& path, long seconds);
+
+// A property file (root "service") holding the properties in the given order.
+std::string propertyFile(const std::vector<std::pair<std::string, std::string>>& properties);
 
 // True inside the host sandbox: private /etc, /opt, /tmp, /usr/share/zoneinfo and /sbin.
 bool insideSandbox();

@@ -10,35 +10,20 @@
 #include <utility>
 #include <vector>
 
+#include "log_capture.h"
 #include "testing.h"
 #include "zyph/log.h"
 
 namespace {
 
-using Properties = std::vector<std::pair<std::string, std::string>>;
-
-std::string propertyFile(const Properties& properties) {
-  std::string text = "<service>\n  <properties>\n";
-  for (const auto& p : properties) {
-    text += "    <property name=\"" + p.first + "\" value=\"" + p.second + "\"/>\n";
-  }
-  return text + "  </properties>\n</service>\n";
-}
+using zyph_testing::propertyFile;
 
 // Every test logs at debug level into a file of its own directory.
 class ConfigTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ZYPH::zyph_log_set_filename(m_dir.file("log"));
-    ZYPH::zyph_log_set_level(ZYPH::LOG_DEBUG);
-  }
-  void TearDown() override {
-    ZYPH::zyph_log_set_filename("");
-    ZYPH::zyph_log_set_level(ZYPH::LOG_WARNING);
-  }
 
-  std::string log() const { return zyph_testing::readFile(m_dir.file("log")); }
-  void clearLog() const { std::remove(m_dir.file("log").c_str()); }
+  std::string log() const { return m_log.text(); }
+  void clearLog() const { m_log.clear(); }
 
   // Writes the file with a fixed modification time, so that change detection never depends on
   // how fast the test runs.
@@ -50,6 +35,7 @@ class ConfigTest : public ::testing::Test {
   }
 
   zyph_testing::TempDir m_dir;
+  zyph_testing::LogCapture m_log;
 };
 
 TEST_F(ConfigTest, NewestFileWinsAndBaseValueComesFromTheOldest) {

@@ -10,33 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "log_capture.h"
 #include "testing.h"
 #include "zyph/log.h"
 
 namespace {
 
-std::string propertyFile(const std::map<std::string, std::string>& properties) {
-  std::string text = "<service><properties>";
-  for (const auto& p : properties) {
-    text += "<property name=\"" + p.first + "\" value=\"" + p.second + "\"/>";
-  }
-  return text + "</properties></service>";
-}
+using zyph_testing::propertyFile;
 
 // A service home directory in a temporary directory; the log goes beside it.
 class ServiceConfigTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ZYPH::zyph_log_set_filename(m_dir.file("log"));
-    ZYPH::zyph_log_set_level(ZYPH::LOG_DEBUG);
-  }
-  void TearDown() override {
-    ZYPH::zyph_log_set_filename("");
-    ZYPH::zyph_log_set_level(ZYPH::LOG_WARNING);
-  }
 
-  std::string log() const { return zyph_testing::readFile(m_dir.file("log")); }
-  bool logged(const std::string& line) const { return log().find(line + "\n") != std::string::npos; }
+  std::string log() const { return m_log.text(); }
+  bool logged(const std::string& line) const { return m_log.logged(line); }
 
   std::string provider(const std::string& file) const { return m_home + "/provider/" + file; }
   void writeProvider(const std::string& file, const std::string& content) const {
@@ -55,6 +42,7 @@ class ServiceConfigTest : public ::testing::Test {
   }
 
   zyph_testing::TempDir m_dir;
+  zyph_testing::LogCapture m_log;
   const std::string m_home = m_dir.file("home");
 };
 

@@ -4,6 +4,7 @@
 #include <boost/filesystem.hpp>
 #include <string>
 
+#include "log_capture.h"
 #include "testing.h"
 #include "zyph/log.h"
 #include "zyph/service.h"
@@ -16,17 +17,14 @@ class DefaultHomeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     boost::filesystem::remove_all("/opt/korvat");
-    ZYPH::zyph_log_set_filename(m_dir.file("log"));
-    ZYPH::zyph_log_set_level(ZYPH::LOG_DEBUG);
   }
   void TearDown() override {
-    ZYPH::zyph_log_set_filename("");
-    ZYPH::zyph_log_set_level(ZYPH::LOG_WARNING);
     boost::filesystem::remove_all("/opt/korvat");
   }
-  std::string log() const { return zyph_testing::readFile(m_dir.file("log")); }
+  std::string log() const { return m_log.text(); }
 
   zyph_testing::TempDir m_dir;
+  zyph_testing::LogCapture m_log;
 };
 
 TEST_F(DefaultHomeTest, ServiceWithoutPathLivesUnderTheServicesRoot) {

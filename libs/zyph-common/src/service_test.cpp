@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "log_capture.h"
 #include "testing.h"
 #include "zyph/file_writer.h"
 #include "zyph/log.h"
@@ -35,17 +36,9 @@ std::string serviceFile(const std::vector<std::string>& scripts) {
 // A service home directory "home" in a temporary directory; the log goes beside it.
 class ServiceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ZYPH::zyph_log_set_filename(m_dir.file("log"));
-    ZYPH::zyph_log_set_level(ZYPH::LOG_DEBUG);
-  }
-  void TearDown() override {
-    ZYPH::zyph_log_set_filename("");
-    ZYPH::zyph_log_set_level(ZYPH::LOG_WARNING);
-  }
 
-  std::string log() const { return zyph_testing::readFile(m_dir.file("log")); }
-  bool logged(const std::string& line) const { return log().find(line + "\n") != std::string::npos; }
+  std::string log() const { return m_log.text(); }
+  bool logged(const std::string& line) const { return m_log.logged(line); }
   std::string home(const std::string& file) const { return m_home + "/" + file; }
 
   void writeHome(const std::string& service, const std::map<std::string, std::string>& main) const {
@@ -54,6 +47,7 @@ class ServiceTest : public ::testing::Test {
   }
 
   zyph_testing::TempDir m_dir;
+  zyph_testing::LogCapture m_log;
   const std::string m_home = m_dir.file("home");
 };
 

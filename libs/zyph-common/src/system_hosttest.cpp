@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "log_capture.h"
 #include "testing.h"
 #include "zyph/log.h"
 
@@ -18,17 +19,13 @@ class SystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
     boost::filesystem::remove_all("/opt/korvat");
-    ZYPH::zyph_log_set_filename(m_dir.file("log"));
-    ZYPH::zyph_log_set_level(ZYPH::LOG_DEBUG);
   }
   void TearDown() override {
-    ZYPH::zyph_log_set_filename("");
-    ZYPH::zyph_log_set_level(ZYPH::LOG_WARNING);
     boost::filesystem::remove_all("/opt/korvat");
   }
 
-  std::string log() const { return zyph_testing::readFile(m_dir.file("log")); }
-  void clearLog() const { boost::filesystem::remove(m_dir.file("log")); }
+  std::string log() const { return m_log.text(); }
+  void clearLog() const { m_log.clear(); }
 
   static void makeService(const std::string& name, const std::string& scripts = "") {
     zyph_testing::writeFile(kRoot + name + "/service.xml", "<ZYPH-service><scripts>" + scripts + "</scripts></ZYPH-service>");
@@ -43,6 +40,7 @@ class SystemTest : public ::testing::Test {
   }
 
   zyph_testing::TempDir m_dir;
+  zyph_testing::LogCapture m_log;
 };
 
 TEST_F(SystemTest, RegistersNamedServicesInNameOrder) {

@@ -279,8 +279,8 @@ const std::vector<ClassSpec>& classSpecs() {
 }
 
 const ClassSpec* findSpec(const std::string& name) {
-  for (const ClassSpec& spec : classSpecs()) {
-    if (name == spec.name) return &spec;
+  for (const ClassSpec& wanted : classSpecs()) {
+    if (name == wanted.name) return &wanted;
   }
   return nullptr;
 }
@@ -368,29 +368,29 @@ TEST(SchemaTest, ClassRecordsMatchTheClassTables) {
   for (std::size_t n = 0; n < repository.num_meta_classes; ++n) {
     const Meta_Class& c = *repository.meta_classes[n];
     SCOPED_TRACE(c.name);
-    const ClassSpec* spec = findSpec(c.name);
-    ASSERT_NE(nullptr, spec);
-    EXPECT_EQ(spec->record, &c);
-    EXPECT_TRUE(spec->standard_layout);
+    const ClassSpec* wanted = findSpec(c.name);
+    ASSERT_NE(nullptr, wanted);
+    EXPECT_EQ(wanted->record, &c);
+    EXPECT_TRUE(wanted->standard_layout);
     EXPECT_EQ(0u, c.refs);
-    EXPECT_EQ(spec->flags, c.flags);
+    EXPECT_EQ(wanted->flags, c.flags);
     EXPECT_EQ(nullptr, c.meta_qualifiers);
     EXPECT_EQ(0u, c.num_meta_qualifiers);
-    EXPECT_EQ(spec->size, c.instance_size);
-    if (spec->super_class == nullptr) {
+    EXPECT_EQ(wanted->size, c.instance_size);
+    if (wanted->super_class == nullptr) {
       EXPECT_EQ(nullptr, c.super_class);
     } else {
       ASSERT_NE(nullptr, c.super_class);
-      EXPECT_STREQ(spec->super_class, c.super_class->name);
+      EXPECT_STREQ(wanted->super_class, c.super_class->name);
     }
-    EXPECT_EQ(spec->key_count, c.key_count);
-    ASSERT_EQ(spec->feature_count, spec->features.size()) << "the expected table itself";
-    ASSERT_EQ(spec->feature_count, c.num_meta_features);
+    EXPECT_EQ(wanted->key_count, c.key_count);
+    ASSERT_EQ(wanted->feature_count, wanted->features.size()) << "the expected table itself";
+    ASSERT_EQ(wanted->feature_count, c.num_meta_features);
     ASSERT_NE(nullptr, c.local_flags);
 
     std::size_t keys = 0;
     for (std::size_t i = 0; i < c.num_meta_features; ++i) {
-      const Feature& want = spec->features[i];
+      const Feature& want = wanted->features[i];
       const Meta_Feature* got = c.meta_features[i];
       SCOPED_TRACE(want.name);
       ASSERT_NE(nullptr, got);
@@ -504,19 +504,19 @@ TEST(SchemaTest, MethodRecordsMatchTheMethodTables) {
                   RETURN(GetError, uint32, UINT32)),
   };
 
-  for (const MethodSpec& spec : methods) {
-    const Meta_Method& m = *spec.record;
-    SCOPED_TRACE(spec.name);
+  for (const MethodSpec& wanted : methods) {
+    const Meta_Method& m = *wanted.record;
+    SCOPED_TRACE(wanted.name);
     EXPECT_EQ(0u, m.refs);
     EXPECT_EQ(kMethod, m.flags);
-    EXPECT_STREQ(spec.name, m.name);
+    EXPECT_STREQ(wanted.name, m.name);
     EXPECT_EQ(nullptr, m.meta_qualifiers);
     EXPECT_EQ(0u, m.num_meta_qualifiers);
-    EXPECT_EQ(spec.size, m.size);
-    EXPECT_EQ(spec.return_type, m.return_type);
-    ASSERT_EQ(spec.parameters.size(), m.num_meta_features);
+    EXPECT_EQ(wanted.size, m.size);
+    EXPECT_EQ(wanted.return_type, m.return_type);
+    ASSERT_EQ(wanted.parameters.size(), m.num_meta_features);
     for (std::size_t i = 0; i < m.num_meta_features; ++i) {
-      const Parameter& want = spec.parameters[i];
+      const Parameter& want = wanted.parameters[i];
       const Meta_Feature* got = m.meta_features[i];
       SCOPED_TRACE(want.name);
       ASSERT_NE(nullptr, got);
@@ -548,14 +548,14 @@ TEST(SchemaTest, MethodRecordsMatchTheMethodTables) {
 // Every property of a fresh instance is null, except, with defaults, those the tables give one.
 void expectNullExceptDefaults(const Instance* instance, bool defaults) {
   const Meta_Class& c = *instance->meta_class;
-  const ClassSpec* spec = findSpec(c.name);
-  ASSERT_NE(nullptr, spec);
+  const ClassSpec* wanted = findSpec(c.name);
+  ASSERT_NE(nullptr, wanted);
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(instance);
   for (std::size_t i = 0; i < c.num_meta_features; ++i) {
     const Meta_Feature* f = c.meta_features[i];
     if (f->flags & kMethod) continue;
     const Meta_Property& p = *reinterpret_cast<const Meta_Property*>(f);
-    const bool has_default = defaults && spec->features[i].default_value.present;
+    const bool has_default = defaults && wanted->features[i].default_value.present;
     EXPECT_EQ(has_default ? 0 : 1, bytes[p.offset + nullFlagOffset(p.type, p.subscript)])
         << c.name << "." << p.name;
   }

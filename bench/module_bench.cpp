@@ -1,5 +1,6 @@
-// Cost of one enumeration of each class through the registration's dispatch, with the sample
-// appliance's files unchanged. Runs inside the host sandbox over the sample appliance:
+// Cost of one enumeration of each class, through the registration's dispatch and through the
+// object manager library, with the sample appliance's files unchanged. Runs inside the host
+// sandbox over the sample appliance:
 //   tests/sandbox/run sh -c 'examples/appliance/install.sh / && build/normal/bench/module_bench'
 // For comparison, the system calls that one enumeration must make are measured on their own.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "cimom/module.h"
 #include "module_harness.h"
 #include "testing.h"
 
@@ -39,6 +41,32 @@ void BM_EnumerateComputerSystem(benchmark::State& state) {
   enumerate(state, "ZYPH_ComputerSystem_Provider");
 }
 BENCHMARK(BM_EnumerateComputerSystem);
+
+// The same through the object manager library: factory, adapter, provider life cycle, request.
+void enumerateThroughObjectManager(benchmark::State& state, const char* className) {
+  cimom::Error error;
+  std::unique_ptr<cimom::Module> loaded = cimom::Module::open(ZYPH_MODULE_PATH, error);
+  if (!loaded) {
+    state.SkipWithError("the module does not load");
+    return;
+  }
+  const cimple::Meta_Class* meta = loaded->findClass(className);
+  for (auto _ : state) {
+    std::vector<cimom::InstancePtr> instances;
+    if (!loaded->enumerate(meta, instances, error)) state.SkipWithError("enumeration failed");
+    benchmark::DoNotOptimize(instances.data());
+  }
+}
+
+void BM_ObjectManagerEnumerateOperatingSystem(benchmark::State& state) {
+  enumerateThroughObjectManager(state, "ZYPH_OperatingSystem");
+}
+BENCHMARK(BM_ObjectManagerEnumerateOperatingSystem);
+
+void BM_ObjectManagerEnumerateComputerSystem(benchmark::State& state) {
+  enumerateThroughObjectManager(state, "ZYPH_ComputerSystem");
+}
+BENCHMARK(BM_ObjectManagerEnumerateComputerSystem);
 
 // sysinfo, gethostname, the clock and the file-status queries of three property lookups over
 // the three provider files: the floor under an operating-system enumeration.

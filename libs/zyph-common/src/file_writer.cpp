@@ -86,18 +86,20 @@ bool replaceFileContent(const std::string& path, const std::string& content) {
   const std::string::size_type slash = target.rfind('/');
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   std::string temp;
-  // A new file gets the mode that creating it directly would give; an existing one keeps its
-  // owner and then its mode (a change of owner clears the set-user-ID and set-group-ID bits).
+  // A new file gets the mode that creating it directly would give. An existing one's owner and
+  // mode are copied once the content is written, owner first: both a write without the right
+  // to keep them and a change of owner clear the set-user-ID and set-group-ID bits.
   int fd = createUnique(folder + "/." + base + ".", existed ? 0600 : 0666, temp);
   if (fd < 0) return writeInPlace(target, content);
-  if (existed && (fchown(fd, old.st_uid, old.st_gid) != 0 || fchmod(fd, old.st_mode & 07777) != 0)) {
+  bool ok = writeAll(fd, content);
+  if (ok && existed &&
+      (fchown(fd, old.st_uid, old.st_gid) != 0 || fchmod(fd, old.st_mode & 07777) != 0)) {
     // The replacement could not take the old file's owner or mode: keep the file itself.
     close(fd);
     unlink(temp.c_str());
     return writeInPlace(target, content);
   }
-
-  bool ok = writeAll(fd, content) && fsync(fd) == 0;
+  ok = ok && fsync(fd) == 0;
   int saved = errno;
   if (close(fd) != 0) {
     saved = errno;

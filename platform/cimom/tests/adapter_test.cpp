@@ -204,7 +204,7 @@ TEST_F(AdapterTest, GetFallsBackToKeyMatchingWhenTheProviderReturns61) {
       {"gamma", CMPI_RC_OK, "a widget"},
       {"alpha", CMPI_RC_OK, "a widget"},
       {"nosuch", CMPI_RC_ERR_NOT_FOUND, nullptr},
-      {"missing", CMPI_RC_ERR_NOT_FOUND, nullptr},  // the provider's own 60
+      {"missing", CMPI_RC_ERR_FAILED, nullptr},  // the provider's own 60, a status of no meaning here
   };
   for (const Case& c : cases) {
     Instance* request = keys(c.id);
@@ -281,7 +281,7 @@ TEST_F(AdapterTest, EveryProviderStatusReachesTheCallerAsItsCimCode) {
     int status;
     int rc;
   } cases[] = {{0, CMPI_RC_OK},
-               {60, CMPI_RC_ERR_NOT_FOUND},
+               {60, CMPI_RC_ERR_FAILED},
                {61, CMPI_RC_ERR_NOT_SUPPORTED},
                {81, CMPI_RC_ERR_NOT_SUPPORTED},
                {91, CMPI_RC_ERR_NOT_SUPPORTED},

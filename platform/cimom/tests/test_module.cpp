@@ -3,9 +3,10 @@
 // class TEST_Note that no provider serves.
 //
 // The provider delivers three widgets, "alpha", "beta" and "gamma". Its get answers "beta" itself,
-// reports 60 (not found) for "missing" and leaves every other key to the runtime (61). Resize sets
-// OldSize to 10 and return_value to 0 (1 without NewSize); Echo returns its Status parameter as
-// its provider status; Clone hands back a new widget "clone" through the reference Copy.
+// reports 60 (a status that the runtime gives no meaning) for "missing" and leaves every other key
+// to the runtime (61). Resize sets OldSize to 10 and return_value to 0 (1 without NewSize); Echo
+// returns its Status parameter as its provider status; Clone hands back a new widget "clone"
+// through the reference Copy.
 // test_module_lifecycle tells how often the provider was created, loaded, unloaded and destroyed.
 #include <strings.h>
 
@@ -223,7 +224,7 @@ class TEST_Widget_Provider {
       instance->Caption.set("direct");
       return 0;
     }
-    if (keys->Id.value == String("missing")) return GET_INSTANCE_NOT_FOUND;
+    if (keys->Id.value == String("missing")) return 60;
     return GET_INSTANCE_UNSUPPORTED;
   }
 

@@ -27,8 +27,6 @@ CMPIStatus cim_status(int provider_status, bool invoking) {
   switch (provider_status) {
     case 0:
       return cim_status_of(CMPI_RC_OK);
-    case GET_INSTANCE_NOT_FOUND:
-      return cim_status_of(CMPI_RC_ERR_NOT_FOUND);
     case GET_INSTANCE_UNSUPPORTED:
     case CREATE_INSTANCE_UNSUPPORTED:
     case DELETE_INSTANCE_UNSUPPORTED:

@@ -5,7 +5,7 @@
 
 namespace cimple {
 
-// The CIM status (DSP0200) for a provider status code: 0 success; 60 not found; 61, 81, 91, 101
+// The CIM status (DSP0200) for a provider status code: 0 success; 61, 81, 91, 101
 // and 131 not supported; -1 from a method invocation (`invoking`) method not found; any other
 // code failed.
 CMPIStatus cim_status(int provider_status, bool invoking);

@@ -13,7 +13,7 @@ TEST(AdapterStatus, ProviderStatusesBecomeCimCodes) {
   } cases[] = {
       {0, false, CMPI_RC_OK},
       {0, true, CMPI_RC_OK},
-      {60, false, CMPI_RC_ERR_NOT_FOUND},
+      {60, false, CMPI_RC_ERR_FAILED},
       {61, false, CMPI_RC_ERR_NOT_SUPPORTED},
       {81, false, CMPI_RC_ERR_NOT_SUPPORTED},
       {91, false, CMPI_RC_ERR_NOT_SUPPORTED},

@@ -32,10 +32,11 @@
                                          nullptr}
 
 // Defines the record METHOD_NAME of the reference parameter NAME of the method record struct
-// METHOD, whose member points at an instance of CLASS: flags REFERENCE plus DIRECTION. Use in an
-// anonymous namespace.
+// METHOD, whose member points at an instance of CLASS: flags PROPERTY and REFERENCE plus
+// DIRECTION. Use in an anonymous namespace.
 #define SCHEMA_REFERENCE(METHOD, NAME, DIRECTION, CLASS)                                          \
-  const Meta_Reference METHOD##_##NAME = {0,    CIMPLE_FLAG_REFERENCE | (DIRECTION),              \
+  const Meta_Reference METHOD##_##NAME = {0,    CIMPLE_FLAG_PROPERTY | CIMPLE_FLAG_REFERENCE |    \
+                                                    (DIRECTION),                                  \
                                           #NAME, nullptr,                                         \
                                           0,    0,                                                \
                                           &CLASS::static_meta_class, offsetof(METHOD, NAME)}

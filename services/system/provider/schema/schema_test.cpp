@@ -455,7 +455,7 @@ struct MethodSpec {
   Parameter { #M, kProperty | (FLAGS), TYPE, nullptr, offsetof(S, M), \
               std::is_same<decltype(S::M), Property<CPP>>::value }
 #define REF(S, M, CLASS, FLAGS) \
-  Parameter { #M, kReference | (FLAGS), 0, &CLASS::static_meta_class, offsetof(S, M), \
+  Parameter { #M, kProperty | kReference | (FLAGS), 0, &CLASS::static_meta_class, offsetof(S, M), \
               std::is_same<decltype(S::M), CLASS*>::value }
 #define RETURN(S, CPP, TYPE) PARAM(S, return_value, CPP, TYPE, kOut)
 #define METHOD_SPEC(S, NAME, RETURN_TYPE, ...) \

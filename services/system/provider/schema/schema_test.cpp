@@ -389,6 +389,7 @@ TEST(SchemaTest, ClassRecordsMatchTheClassTables) {
     ASSERT_NE(nullptr, c.local_flags);
 
     std::size_t keys = 0;
+    std::size_t previous_offset = 0;
     for (std::size_t i = 0; i < c.num_meta_features; ++i) {
       const Feature& want = wanted->features[i];
       const Meta_Feature* got = c.meta_features[i];
@@ -425,6 +426,8 @@ TEST(SchemaTest, ClassRecordsMatchTheClassTables) {
       EXPECT_EQ(want.subscript, p.subscript);
       EXPECT_TRUE(want.exact_type) << "member type differs from the table";
       EXPECT_EQ(want.offset, p.offset) << "the record's offset is not the member's";
+      EXPECT_LT(previous_offset, want.offset) << "the struct's members are not in feature order";
+      previous_offset = want.offset;
       EXPECT_GE(p.offset, sizeof(Instance));
       EXPECT_LE(p.offset + want.size, c.instance_size);
       expectDefaultCell(p, want.default_value);
@@ -515,10 +518,13 @@ TEST(SchemaTest, MethodRecordsMatchTheMethodTables) {
     EXPECT_EQ(wanted.size, m.size);
     EXPECT_EQ(wanted.return_type, m.return_type);
     ASSERT_EQ(wanted.parameters.size(), m.num_meta_features);
+    std::size_t previous_offset = 0;
     for (std::size_t i = 0; i < m.num_meta_features; ++i) {
       const Parameter& want = wanted.parameters[i];
       const Meta_Feature* got = m.meta_features[i];
       SCOPED_TRACE(want.name);
+      EXPECT_LT(previous_offset, want.offset) << "the struct's members are not in parameter order";
+      previous_offset = want.offset;
       ASSERT_NE(nullptr, got);
       EXPECT_STREQ(want.name, got->name);
       EXPECT_EQ(want.flags, got->flags);

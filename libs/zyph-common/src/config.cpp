@@ -30,8 +30,10 @@ bool configfile::load() {
   m_elements.clear();
   m_lastWriteTime = 0;
 
+  // Only a path that names nothing is absent; one that cannot be examined (a loop of links, a
+  // folder without search permission) is left to the parse, which reports it as an error.
   boost::system::error_code ec;
-  if (!boost::filesystem::exists(m_path, ec)) {
+  if (boost::filesystem::status(m_path, ec).type() == boost::filesystem::file_not_found) {
     ZYPH_LOG_DEBUG("configuration file not found " << m_path);
     return false;
   }

@@ -263,6 +263,16 @@ TEST_F(ConfigTest, DirectoryInPlaceOfAFileIsABrokenFile) {
   EXPECT_EQ("base", value);
 }
 
+TEST_F(ConfigTest, PathThatCannotBeExaminedIsAnErrorNotAbsence) {
+  const std::string loop = m_dir.file("loop.xml");
+  ASSERT_EQ(0, symlink(loop.c_str(), loop.c_str()));
+  ZYPH::Config config;
+  EXPECT_FALSE(config.addFile(loop, false));
+  EXPECT_NE(std::string::npos, log().find("[ERROR] failed to load file " + loop + " (Failed to open file)\n"))
+      << log();
+  EXPECT_EQ(std::string::npos, log().find("configuration file not found"));
+}
+
 TEST_F(ConfigTest, UnparsableFileIsReadAgainAtEveryLookup) {
   const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
   const std::string broken = write("broken.xml", "<service>");

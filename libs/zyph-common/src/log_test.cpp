@@ -172,7 +172,7 @@ TEST_F(LogTest, SetLevelByText) {
   } cases[] = {
       {"n", 4},     {"NONE", 4},  {"N", 4},         {"d", 0},     {"Debug", 0},
       {"i", 1},     {"INFO", 1},  {"w", 2},         {"WARNING", 2}, {"wArN", 2},
-      {"e", 3},     {"error", 3}, {"verbose", -1},  {"", -1},     {" warn", -1},
+      {"e", 3},     {"error", 3}, {"verbose", -1},  {"Verbose", -1}, {"", -1},  {" warn", -1},
       {"warn ", -1}, {"3", -1},   {"inf", -1},
   };
   for (const Case& c : cases) {

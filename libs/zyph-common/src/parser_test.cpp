@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "testing.h"
+#include "zyph/log.h"
 
 namespace {
 
@@ -91,7 +92,13 @@ TEST(ParserTest, TextFromFilesStreamsAndCommands) {
   EXPECT_EQ(content, parser.getText());
 
   parser.setText("before");
+  ZYPH::zyph_log_set_level(ZYPH::LOG_DEBUG);
+  testing::internal::CaptureStdout();
   EXPECT_EQ(-1, parser.load(dir.file("absent")));
+  const std::string logged = testing::internal::GetCapturedStdout();
+  ZYPH::zyph_log_set_level(ZYPH::LOG_WARNING);
+  EXPECT_NE(std::string::npos, logged.find("[DEBUG] failed to read file " + dir.file("absent") + "\n"))
+      << logged;
   EXPECT_EQ("before", parser.getText());
 
   FILE* stream = std::fopen(dir.file("text").c_str(), "r");

@@ -117,7 +117,8 @@ TEST(ExecuteTest, CollectsStandardOutput) {
   }
 }
 
-// Runs both shell forms with no descriptor left for a pipe; exits 0 when both report it.
+// Runs both shell forms and a script with no descriptor left for a pipe or the script file;
+// exits 0 when all three report it.
 void runShellsWithoutDescriptors() {
   // A logged failure first, while descriptors are free: the sanitizers' type checks of the
   // logging call need a pipe of their own the first time they meet a type.
@@ -129,13 +130,14 @@ void runShellsWithoutDescriptors() {
   }
   std::string output = "earlier";
   const bool failed = ZYPH::Util::execute_no_wait("true") == -1 &&
-                      ZYPH::Util::execute("echo x", output) == -1 && output.empty();
+                      ZYPH::Util::execute("echo x", output) == -1 && output.empty() &&
+                      ZYPH::Util::system_env("true", "", {}) == -1;
   _exit(failed ? 0 : 1);
 }
 
 TEST(ExecuteDeathTest, ShellThatCannotStartIsReported) {
   EXPECT_EXIT(runShellsWithoutDescriptors(), testing::ExitedWithCode(0),
-              "Failed to execute true\n.*Failed to execute echo x\n");
+              "Failed to execute true\n.*Failed to execute echo x\n.*Failed to create temp file\n");
 }
 
 TEST(ExecuteArgvTest, ReturnsTheExitCode) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <boost/filesystem.hpp>
 #include <map>
 #include <sstream>
@@ -198,6 +199,30 @@ TEST_F(ServiceTest, ScriptSeesTheServiceEnvironmentInItsHomeDirectory) {
   EXPECT_FALSE(boost::filesystem::exists(home("injected")));
   EXPECT_FALSE(boost::filesystem::exists(home("injected2")));
   EXPECT_EQ(m_home + "\n", zyph_testing::readFile(home("pwd.out")));
+}
+
+TEST_F(ServiceTest, PropertiesCanBeReadWhileAScriptRuns) {
+  // The script announces itself, then waits (at most about five seconds) for the go-ahead that
+  // the test gives only after a property read has come back.
+  writeHome(serviceFile({scriptElement(
+                "name=\"wait\" type=\"START\" command=\"touch started; "
+                "i=0; while [ ! -e go ] &amp;&amp; [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done; "
+                "test -e go\"")}),
+            {{"p", "1"}});
+  ZYPH::Service service("svc", m_home, true);
+  bool ran = false;
+  std::thread runner([&] { ran = service.runScripts(4); });
+  for (int i = 0; i < 500 && !boost::filesystem::exists(home("started")); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+
+  std::string value;
+  bool found = false;
+  EXPECT_TRUE(service.getProperty("p", value, found));
+  EXPECT_TRUE(service.setProperty("p", "2"));
+  zyph_testing::writeFile(home("go"), "");
+  runner.join();
+  EXPECT_TRUE(ran) << "the property access waited for the script";
 }
 
 // Readers of one service race a writer that replaces its runtime and deploy files on disk.

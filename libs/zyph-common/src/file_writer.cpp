@@ -82,6 +82,8 @@ bool replaceFileContent(const std::string& path, const std::string& content) {
   struct stat old;
   const bool existed = stat(target.c_str(), &old) == 0;
   if (existed && !S_ISREG(old.st_mode)) return writeInPlace(target, content);
+  // Renaming would replace a file that the caller may not write; refuse it as opening it would.
+  if (existed && access(target.c_str(), W_OK) != 0) return false;
 
   const std::string::size_type slash = target.rfind('/');
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);

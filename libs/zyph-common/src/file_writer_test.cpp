@@ -43,7 +43,9 @@ TEST(FileWriterTest, ReplacesContentAndKeepsMode) {
   TempDir dir;
   const std::string path = dir.file("f");
   const std::string content = std::string("new\0content\n", 12) + std::string(100000, 'x');
+  // 0444 binds everyone but root, for whom opening the file for writing would work too.
   for (mode_t mode : {0644, 0600, 0640, 0755, 02755, 04750, 0444}) {
+    if (mode == 0444 && geteuid() != 0) continue;
     writeFile(path, "old content\n");
     ASSERT_EQ(0, chmod(path.c_str(), mode));
     EXPECT_TRUE(ZYPH::replaceFileContent(path, content)) << std::oct << mode;
@@ -113,6 +115,18 @@ TEST(FileWriterTest, WritesInPlaceWhereNoTemporaryFileCanBeMade) {
   EXPECT_EQ("new\n", readFile(path));
   EXPECT_EQ(0604u, statOf(path).st_mode & 07777);
   EXPECT_EQ(1u, entries(dir.path()).size());
+}
+
+TEST(FileWriterTest, RefusesAFileTheCallerMayNotWrite) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
+  TempDir dir;
+  const std::string path = dir.file("f");
+  writeFile(path, "old content\n");
+  ASSERT_EQ(0, chmod(path.c_str(), 0444));
+  EXPECT_FALSE(ZYPH::replaceFileContent(path, "new"));
+  EXPECT_EQ(EACCES, errno);
+  EXPECT_EQ("old content\n", readFile(path));
+  EXPECT_EQ((std::set<std::string>{"f"}), entries(dir.path()));
 }
 
 TEST(FileWriterTest, WritesInPlaceInAReadOnlyFolder) {

@@ -16,40 +16,19 @@ struct CIMPLE_EXPORT CIM_ComputerSystem_SetPowerState_method {
   static const Meta_Method static_meta_class;
 };
 
+// The members of CIM_ComputerSystem after the instance header, in feature order: those of
+// CIM_System, then its own.
+#define CIMPLE_MEMBERS_CIM_ComputerSystem               \
+  CIMPLE_MEMBERS_CIM_System                             \
+  Property<Array<uint16>> Dedicated;                    \
+  Property<Array<String>> OtherDedicatedDescriptions;   \
+  Property<uint16> ResetCapability;                     \
+  Property<Array<uint16>> PowerManagementCapabilities;
+
 // An instance of CIM_ComputerSystem: the header, then one member per property in feature order.
 struct CIMPLE_EXPORT CIM_ComputerSystem {
   Instance header;
-  Property<String> Caption;
-  Property<String> Description;
-  Property<String> ElementName;
-  Property<Datetime> InstallDate;
-  Property<String> Name;
-  Property<Array<uint16>> OperationalStatus;
-  Property<Array<String>> StatusDescriptions;
-  Property<String> Status;
-  Property<uint16> HealthState;
-  Property<uint16> PrimaryStatus;
-  Property<uint16> DetailedStatus;
-  Property<uint16> OperatingStatus;
-  Property<uint16> CommunicationStatus;
-  Property<uint16> EnabledState;
-  Property<String> OtherEnabledState;
-  Property<uint16> RequestedState;
-  Property<uint16> EnabledDefault;
-  Property<Datetime> TimeOfLastStateChange;
-  Property<Array<uint16>> AvailableRequestedStates;
-  Property<uint16> TransitioningToState;
-  Property<String> CreationClassName;
-  Property<String> NameFormat;
-  Property<String> PrimaryOwnerName;
-  Property<String> PrimaryOwnerContact;
-  Property<Array<String>> Roles;
-  Property<Array<String>> OtherIdentifyingInfo;
-  Property<Array<String>> IdentifyingDescriptions;
-  Property<Array<uint16>> Dedicated;
-  Property<Array<String>> OtherDedicatedDescriptions;
-  Property<uint16> ResetCapability;
-  Property<Array<uint16>> PowerManagementCapabilities;
+  CIMPLE_MEMBERS_CIM_ComputerSystem
 
   // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;

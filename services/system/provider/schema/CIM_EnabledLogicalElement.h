@@ -18,29 +18,22 @@ struct CIMPLE_EXPORT CIM_EnabledLogicalElement_RequestStateChange_method {
   static const Meta_Method static_meta_class;
 };
 
+// The members of CIM_EnabledLogicalElement after the instance header, in feature order: those of
+// CIM_LogicalElement, then its own.
+#define CIMPLE_MEMBERS_CIM_EnabledLogicalElement     \
+  CIMPLE_MEMBERS_CIM_LogicalElement                  \
+  Property<uint16> EnabledState;                     \
+  Property<String> OtherEnabledState;                \
+  Property<uint16> RequestedState;                   \
+  Property<uint16> EnabledDefault;                   \
+  Property<Datetime> TimeOfLastStateChange;          \
+  Property<Array<uint16>> AvailableRequestedStates;  \
+  Property<uint16> TransitioningToState;
+
 // An instance of CIM_EnabledLogicalElement: the header, then one member per property in feature order.
 struct CIMPLE_EXPORT CIM_EnabledLogicalElement {
   Instance header;
-  Property<String> Caption;
-  Property<String> Description;
-  Property<String> ElementName;
-  Property<Datetime> InstallDate;
-  Property<String> Name;
-  Property<Array<uint16>> OperationalStatus;
-  Property<Array<String>> StatusDescriptions;
-  Property<String> Status;
-  Property<uint16> HealthState;
-  Property<uint16> PrimaryStatus;
-  Property<uint16> DetailedStatus;
-  Property<uint16> OperatingStatus;
-  Property<uint16> CommunicationStatus;
-  Property<uint16> EnabledState;
-  Property<String> OtherEnabledState;
-  Property<uint16> RequestedState;
-  Property<uint16> EnabledDefault;
-  Property<Datetime> TimeOfLastStateChange;
-  Property<Array<uint16>> AvailableRequestedStates;
-  Property<uint16> TransitioningToState;
+  CIMPLE_MEMBERS_CIM_EnabledLogicalElement
 
   // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;

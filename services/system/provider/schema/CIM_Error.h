@@ -7,24 +7,28 @@
 
 namespace cimple {
 
+// The members of CIM_Error after the instance header, in feature order.
+#define CIMPLE_MEMBERS_CIM_Error               \
+  Property<uint16> ErrorType;                  \
+  Property<String> OtherErrorType;             \
+  Property<String> OwningEntity;               \
+  Property<String> MessageID;                  \
+  Property<String> Message;                    \
+  Property<Array<String>> MessageArguments;    \
+  Property<uint16> PerceivedSeverity;          \
+  Property<uint16> ProbableCause;              \
+  Property<String> ProbableCauseDescription;   \
+  Property<Array<String>> RecommendedActions;  \
+  Property<String> ErrorSource;                \
+  Property<uint16> ErrorSourceFormat;          \
+  Property<String> OtherErrorSourceFormat;     \
+  Property<uint32> CIMStatusCode;              \
+  Property<String> CIMStatusCodeDescription;
+
 // An instance of CIM_Error: the header, then one member per property in feature order.
 struct CIMPLE_EXPORT CIM_Error {
   Instance header;
-  Property<uint16> ErrorType;
-  Property<String> OtherErrorType;
-  Property<String> OwningEntity;
-  Property<String> MessageID;
-  Property<String> Message;
-  Property<Array<String>> MessageArguments;
-  Property<uint16> PerceivedSeverity;
-  Property<uint16> ProbableCause;
-  Property<String> ProbableCauseDescription;
-  Property<Array<String>> RecommendedActions;
-  Property<String> ErrorSource;
-  Property<uint16> ErrorSourceFormat;
-  Property<String> OtherErrorSourceFormat;
-  Property<uint32> CIMStatusCode;
-  Property<String> CIMStatusCodeDescription;
+  CIMPLE_MEMBERS_CIM_Error
 
   // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;

@@ -15,43 +15,36 @@ struct CIMPLE_EXPORT CIM_Job_KillJob_method {
   static const Meta_Method static_meta_class;
 };
 
+// The members of CIM_Job after the instance header, in feature order: those of
+// CIM_LogicalElement, then its own.
+#define CIMPLE_MEMBERS_CIM_Job            \
+  CIMPLE_MEMBERS_CIM_LogicalElement       \
+  Property<String> JobStatus;             \
+  Property<Datetime> TimeSubmitted;       \
+  Property<Datetime> ScheduledStartTime;  \
+  Property<Datetime> StartTime;           \
+  Property<Datetime> ElapsedTime;         \
+  Property<uint32> JobRunTimes;           \
+  Property<uint8> RunMonth;               \
+  Property<sint8> RunDay;                 \
+  Property<sint8> RunDayOfWeek;           \
+  Property<Datetime> RunStartInterval;    \
+  Property<uint16> LocalOrUtcTime;        \
+  Property<Datetime> UntilTime;           \
+  Property<String> Notify;                \
+  Property<String> Owner;                 \
+  Property<uint32> Priority;              \
+  Property<uint16> PercentComplete;       \
+  Property<boolean> DeleteOnCompletion;   \
+  Property<uint16> ErrorCode;             \
+  Property<String> ErrorDescription;      \
+  Property<uint16> RecoveryAction;        \
+  Property<String> OtherRecoveryAction;
+
 // An instance of CIM_Job: the header, then one member per property in feature order.
 struct CIMPLE_EXPORT CIM_Job {
   Instance header;
-  Property<String> Caption;
-  Property<String> Description;
-  Property<String> ElementName;
-  Property<Datetime> InstallDate;
-  Property<String> Name;
-  Property<Array<uint16>> OperationalStatus;
-  Property<Array<String>> StatusDescriptions;
-  Property<String> Status;
-  Property<uint16> HealthState;
-  Property<uint16> PrimaryStatus;
-  Property<uint16> DetailedStatus;
-  Property<uint16> OperatingStatus;
-  Property<uint16> CommunicationStatus;
-  Property<String> JobStatus;
-  Property<Datetime> TimeSubmitted;
-  Property<Datetime> ScheduledStartTime;
-  Property<Datetime> StartTime;
-  Property<Datetime> ElapsedTime;
-  Property<uint32> JobRunTimes;
-  Property<uint8> RunMonth;
-  Property<sint8> RunDay;
-  Property<sint8> RunDayOfWeek;
-  Property<Datetime> RunStartInterval;
-  Property<uint16> LocalOrUtcTime;
-  Property<Datetime> UntilTime;
-  Property<String> Notify;
-  Property<String> Owner;
-  Property<uint32> Priority;
-  Property<uint16> PercentComplete;
-  Property<boolean> DeleteOnCompletion;
-  Property<uint16> ErrorCode;
-  Property<String> ErrorDescription;
-  Property<uint16> RecoveryAction;
-  Property<String> OtherRecoveryAction;
+  CIMPLE_MEMBERS_CIM_Job
 
   // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;

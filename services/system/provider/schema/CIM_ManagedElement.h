@@ -7,12 +7,16 @@
 
 namespace cimple {
 
+// The members of CIM_ManagedElement after the instance header, in feature order.
+#define CIMPLE_MEMBERS_CIM_ManagedElement  \
+  Property<String> Caption;                \
+  Property<String> Description;            \
+  Property<String> ElementName;
+
 // An instance of CIM_ManagedElement: the header, then one member per property in feature order.
 struct CIMPLE_EXPORT CIM_ManagedElement {
   Instance header;
-  Property<String> Caption;
-  Property<String> Description;
-  Property<String> ElementName;
+  CIMPLE_MEMBERS_CIM_ManagedElement
 
   // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;

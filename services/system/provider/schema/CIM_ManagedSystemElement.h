@@ -5,22 +5,25 @@
 
 namespace cimple {
 
+// The members of CIM_ManagedSystemElement after the instance header, in feature order: those of
+// CIM_ManagedElement, then its own.
+#define CIMPLE_MEMBERS_CIM_ManagedSystemElement  \
+  CIMPLE_MEMBERS_CIM_ManagedElement              \
+  Property<Datetime> InstallDate;                \
+  Property<String> Name;                         \
+  Property<Array<uint16>> OperationalStatus;     \
+  Property<Array<String>> StatusDescriptions;    \
+  Property<String> Status;                       \
+  Property<uint16> HealthState;                  \
+  Property<uint16> PrimaryStatus;                \
+  Property<uint16> DetailedStatus;               \
+  Property<uint16> OperatingStatus;              \
+  Property<uint16> CommunicationStatus;
+
 // An instance of CIM_ManagedSystemElement: the header, then one member per property in feature order.
 struct CIMPLE_EXPORT CIM_ManagedSystemElement {
   Instance header;
-  Property<String> Caption;
-  Property<String> Description;
-  Property<String> ElementName;
-  Property<Datetime> InstallDate;
-  Property<String> Name;
-  Property<Array<uint16>> OperationalStatus;
-  Property<Array<String>> StatusDescriptions;
-  Property<String> Status;
-  Property<uint16> HealthState;
-  Property<uint16> PrimaryStatus;
-  Property<uint16> DetailedStatus;
-  Property<uint16> OperatingStatus;
-  Property<uint16> CommunicationStatus;
+  CIMPLE_MEMBERS_CIM_ManagedSystemElement
 
   // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;

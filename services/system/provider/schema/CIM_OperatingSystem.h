@@ -23,52 +23,38 @@ struct CIMPLE_EXPORT CIM_OperatingSystem_Shutdown_method {
   static const Meta_Method static_meta_class;
 };
 
+// The members of CIM_OperatingSystem after the instance header, in feature order: those of
+// CIM_EnabledLogicalElement, then its own.
+#define CIMPLE_MEMBERS_CIM_OperatingSystem   \
+  CIMPLE_MEMBERS_CIM_EnabledLogicalElement   \
+  Property<String> CSCreationClassName;      \
+  Property<String> CSName;                   \
+  Property<String> CreationClassName;        \
+  Property<uint16> OSType;                   \
+  Property<String> OtherTypeDescription;     \
+  Property<String> Version;                  \
+  Property<Datetime> LastBootUpTime;         \
+  Property<Datetime> LocalDateTime;          \
+  Property<sint16> CurrentTimeZone;          \
+  Property<uint32> NumberOfLicensedUsers;    \
+  Property<uint32> NumberOfUsers;            \
+  Property<uint32> NumberOfProcesses;        \
+  Property<uint32> MaxNumberOfProcesses;     \
+  Property<uint64> TotalSwapSpaceSize;       \
+  Property<uint64> TotalVirtualMemorySize;   \
+  Property<uint64> FreeVirtualMemory;        \
+  Property<uint64> FreePhysicalMemory;       \
+  Property<uint64> TotalVisibleMemorySize;   \
+  Property<uint64> SizeStoredInPagingFiles;  \
+  Property<uint64> FreeSpaceInPagingFiles;   \
+  Property<uint64> MaxProcessMemorySize;     \
+  Property<boolean> Distributed;             \
+  Property<uint32> MaxProcessesPerUser;
+
 // An instance of CIM_OperatingSystem: the header, then one member per property in feature order.
 struct CIMPLE_EXPORT CIM_OperatingSystem {
   Instance header;
-  Property<String> Caption;
-  Property<String> Description;
-  Property<String> ElementName;
-  Property<Datetime> InstallDate;
-  Property<String> Name;
-  Property<Array<uint16>> OperationalStatus;
-  Property<Array<String>> StatusDescriptions;
-  Property<String> Status;
-  Property<uint16> HealthState;
-  Property<uint16> PrimaryStatus;
-  Property<uint16> DetailedStatus;
-  Property<uint16> OperatingStatus;
-  Property<uint16> CommunicationStatus;
-  Property<uint16> EnabledState;
-  Property<String> OtherEnabledState;
-  Property<uint16> RequestedState;
-  Property<uint16> EnabledDefault;
-  Property<Datetime> TimeOfLastStateChange;
-  Property<Array<uint16>> AvailableRequestedStates;
-  Property<uint16> TransitioningToState;
-  Property<String> CSCreationClassName;
-  Property<String> CSName;
-  Property<String> CreationClassName;
-  Property<uint16> OSType;
-  Property<String> OtherTypeDescription;
-  Property<String> Version;
-  Property<Datetime> LastBootUpTime;
-  Property<Datetime> LocalDateTime;
-  Property<sint16> CurrentTimeZone;
-  Property<uint32> NumberOfLicensedUsers;
-  Property<uint32> NumberOfUsers;
-  Property<uint32> NumberOfProcesses;
-  Property<uint32> MaxNumberOfProcesses;
-  Property<uint64> TotalSwapSpaceSize;
-  Property<uint64> TotalVirtualMemorySize;
-  Property<uint64> FreeVirtualMemory;
-  Property<uint64> FreePhysicalMemory;
-  Property<uint64> TotalVisibleMemorySize;
-  Property<uint64> SizeStoredInPagingFiles;
-  Property<uint64> FreeSpaceInPagingFiles;
-  Property<uint64> MaxProcessMemorySize;
-  Property<boolean> Distributed;
-  Property<uint32> MaxProcessesPerUser;
+  CIMPLE_MEMBERS_CIM_OperatingSystem
 
   // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;

@@ -20,8 +20,6 @@ using cimple::Registration;
 namespace {
 
 typedef Registration* (*ModuleEntry)();
-typedef CMPIInstanceMI* (*InstanceFactory)(const CMPIBroker*, const CMPIContext*, CMPIStatus*);
-typedef CMPIMethodMI* (*MethodFactory)(const CMPIBroker*, const CMPIContext*, CMPIStatus*);
 
 // Registrations beyond this many mean a list that loops.
 const std::size_t kMaxRegistrations = 4096;
@@ -50,6 +48,20 @@ class Borrowed {
  private:
   MI* m_mi;
 };
+
+// The interface object that the factory function `make` of `r` hands out (`kind` "instance" or
+// "method"); null, with `error` set, when there is no factory or it hands out nothing.
+template <class MI>
+MI* interfaceFrom(void* make, const Registration* r, const char* kind, Error& error) {
+  if (!make) return nullptr;
+  typedef MI* (*Factory)(const CMPIBroker*, const CMPIContext*, CMPIStatus*);
+  MI* mi = reinterpret_cast<Factory>(make)(nullptr, nullptr, nullptr);
+  if (!mi) {
+    fail(error, ErrorKind::kRequest,
+         std::string("provider ") + r->provider_name + " gave no " + kind + " interface");
+  }
+  return mi;
+}
 
 const cimple::Meta_Method* findMethod(const Meta_Class* meta_class, const std::string& name) {
   for (std::size_t i = 0; i < meta_class->num_meta_features; ++i) {
@@ -189,12 +201,9 @@ bool Module::enumerate(const Meta_Class* meta_class, std::vector<InstancePtr>& o
   for (const Registration* r : m_registrations) {
     if (!isA(r->meta_class, meta_class)) continue;
     served = true;
-    InstanceFactory make = reinterpret_cast<InstanceFactory>(factory(r, "_Create_InstanceMI", error));
-    if (!make) return false;
-    Borrowed<CMPIInstanceMI> mi(make(nullptr, nullptr, nullptr));
-    if (!mi.get())
-      return fail(error, ErrorKind::kRequest,
-                  std::string("provider ") + r->provider_name + " gave no instance interface");
+    Borrowed<CMPIInstanceMI> mi(interfaceFrom<CMPIInstanceMI>(
+        factory(r, "_Create_InstanceMI", error), r, "instance", error));
+    if (!mi.get()) return false;
     CMPIStatus status = mi.get()->ft->enumerateInstances(mi.get(), nullptr, collect, &out);
     if (status.rc != CMPI_RC_OK)
       return fail(error, ErrorKind::kRequest,
@@ -237,12 +246,9 @@ bool Module::get(const Meta_Class* meta_class, const std::vector<NamedValue>& ke
                   std::string("key ") + feature->name + " of " + meta_class->name + " is missing");
   }
 
-  InstanceFactory make = reinterpret_cast<InstanceFactory>(factory(r, "_Create_InstanceMI", error));
-  if (!make) return false;
-  Borrowed<CMPIInstanceMI> mi(make(nullptr, nullptr, nullptr));
-  if (!mi.get())
-    return fail(error, ErrorKind::kRequest,
-                std::string("provider ") + r->provider_name + " gave no instance interface");
+  Borrowed<CMPIInstanceMI> mi(interfaceFrom<CMPIInstanceMI>(
+      factory(r, "_Create_InstanceMI", error), r, "instance", error));
+  if (!mi.get()) return false;
   Instance* found = nullptr;
   CMPIStatus status = mi.get()->ft->getInstance(mi.get(), nullptr, model.get(), &found);
   if (status.rc != CMPI_RC_OK)
@@ -261,12 +267,9 @@ bool Module::invoke(const Meta_Class* meta_class, const std::string& method,
   if (!meta_method)
     return fail(error, ErrorKind::kUnknownName,
                 std::string("class ") + meta_class->name + " has no method " + method);
-  MethodFactory make = reinterpret_cast<MethodFactory>(factory(r, "_Create_MethodMI", error));
-  if (!make) return false;
-  Borrowed<CMPIMethodMI> mi(make(nullptr, nullptr, nullptr));
-  if (!mi.get())
-    return fail(error, ErrorKind::kRequest,
-                std::string("provider ") + r->provider_name + " gave no method interface");
+  Borrowed<CMPIMethodMI> mi(interfaceFrom<CMPIMethodMI>(
+      factory(r, "_Create_MethodMI", error), r, "method", error));
+  if (!mi.get()) return false;
   Error fill_error;
   FillRequest request{&params, meta_method->name, &fill_error};
   Instance* record = nullptr;

@@ -23,7 +23,6 @@ class DefaultHomeTest : public ::testing::Test {
   }
   std::string log() const { return m_log.text(); }
 
-  zyph_testing::TempDir m_dir;
   zyph_testing::LogCapture m_log;
 };
 

@@ -1,5 +1,7 @@
 #include "zyph/parser.h"
 
+#include <stdexcept>
+
 #include <boost/regex.hpp>
 
 #include "zyph/log.h"
@@ -59,17 +61,27 @@ bool Parser::match(const std::string& pattern, bool all) {
   const boost::regex expression(pattern);
 
   std::vector<std::vector<std::string> > found;
-  if (all) {
-    // Each later search continues where the previous match ended, sees the text before it (so
-    // anchors and word boundaries know it is not the start of the text) and, after an empty
-    // match, does not find that empty match again.
-    const boost::sregex_iterator end;
-    for (boost::sregex_iterator it(m_text.begin(), m_text.end(), expression); it != end; ++it) {
-      found.push_back(groupsOf(*it));
+  try {
+    if (all) {
+      // Each later search continues where the previous match ended, sees the text before it (so
+      // anchors and word boundaries know it is not the start of the text) and, after an empty
+      // match, does not find that empty match again.
+      const boost::sregex_iterator end;
+      for (boost::sregex_iterator it(m_text.begin(), m_text.end(), expression); it != end; ++it) {
+        found.push_back(groupsOf(*it));
+      }
+    } else {
+      boost::smatch what;
+      if (boost::regex_search(m_text, what, expression)) found.push_back(groupsOf(what));
     }
-  } else {
-    boost::smatch what;
-    if (boost::regex_search(m_text, what, expression)) found.push_back(groupsOf(what));
+  } catch (const boost::regex_error&) {
+    throw;
+  } catch (const std::runtime_error& error) {
+    // The library gave up on this text (too complex, or out of its own stack): no match at all,
+    // not the matches found before it gave up.
+    ZYPH_LOG_ERROR("Parser: regular expression search abandoned, taken as no match: " << error.what()
+                   << " pattern=" << pattern);
+    return false;
   }
   m_matches.swap(found);
   return !m_matches.empty();

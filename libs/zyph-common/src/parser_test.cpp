@@ -3,6 +3,7 @@
 #include <boost/regex.hpp>
 #include <gtest/gtest.h>
 
+#include "log_capture.h"
 #include "testing.h"
 #include "zyph/log.h"
 
@@ -80,6 +81,31 @@ TEST(ParserTest, InvalidPatternThrowsAfterClearing) {
   EXPECT_THROW(parser.match("(b", true), boost::regex_error);
   EXPECT_EQ(0u, parser.matches());
   EXPECT_EQ("", parser.get(0));
+}
+
+TEST(ParserTest, AbandonedSearchIsNoMatchAndLogged) {
+  struct Case {
+    std::string text;
+    bool all;
+  } cases[] = {
+      {std::string(30, 'a'), false},
+      // "ab" matches before the library gives up on the rest: that match must not stay either.
+      {"ab " + std::string(30, 'a'), true},
+  };
+  for (const Case& c : cases) {
+    zyph_testing::LogCapture log;
+    ZYPH::Parser parser(c.text);
+    ASSERT_TRUE(parser.match("(a)", true));
+    bool matched = true;
+    EXPECT_NO_THROW(matched = parser.match("(a*)*b", c.all)) << c.text;
+    EXPECT_FALSE(matched) << c.text;
+    EXPECT_EQ(0u, parser.matches()) << c.text;
+    EXPECT_EQ("", parser.get(0)) << c.text;
+    EXPECT_TRUE(log.logged("[ERROR] Parser: regular expression search abandoned, taken as no match: " +
+                           std::string(boost::regex_error(boost::regex_constants::error_complexity).what()) +
+                           " pattern=(a*)*b"))
+        << log.text();
+  }
 }
 
 TEST(ParserTest, TextFromFilesStreamsAndCommands) {

@@ -1,8 +1,11 @@
 #include "zyph/util.h"
 
 #include <cctype>
+#include <stdexcept>
 
 #include <boost/regex.hpp>
+
+#include "zyph/log.h"
 
 namespace ZYPH {
 namespace Util {
@@ -18,7 +21,17 @@ std::string toupperString(std::string text) {
 }
 
 bool match(const std::string& pattern, const std::string& text) {
-  return boost::regex_match(text, boost::regex(pattern));
+  const boost::regex expression(pattern);
+  try {
+    return boost::regex_match(text, expression);
+  } catch (const boost::regex_error&) {
+    throw;
+  } catch (const std::runtime_error& error) {
+    // The library gave up on this text (too complex, or out of its own stack).
+    ZYPH_LOG_ERROR("Regular expression match abandoned, taken as no match: " << error.what()
+                   << " pattern=" << pattern);
+    return false;
+  }
 }
 
 }  // namespace Util

@@ -5,6 +5,7 @@
 #include <boost/regex.hpp>
 #include <gtest/gtest.h>
 
+#include "log_capture.h"
 #include "testing.h"
 
 namespace {
@@ -41,6 +42,19 @@ TEST(UtilTest, MatchCoversTheWholeText) {
     EXPECT_EQ(c.matches, ZYPH::Util::match(c.pattern, c.text)) << c.pattern << " ~ " << c.text;
   }
   EXPECT_THROW(ZYPH::Util::match("(unclosed", "x"), boost::regex_error);
+}
+
+TEST(UtilTest, AbandonedMatchIsNoMatchAndLogged) {
+  zyph_testing::LogCapture log;
+  bool matched = true;
+  EXPECT_NO_THROW(matched = ZYPH::Util::match("(a*)*b", std::string(30, 'a')));
+  EXPECT_FALSE(matched);
+  EXPECT_NE(std::string::npos,
+            log.text().find("[ERROR] Regular expression match abandoned, taken as no match: The complexity"))
+      << log.text();
+  EXPECT_NE(std::string::npos, log.text().find(" pattern=(a*)*b\n")) << log.text();
+  // The same pattern over a text it can decide still answers.
+  EXPECT_TRUE(ZYPH::Util::match("(a*)*b", "aab"));
 }
 
 TEST(UtilTest, GetKeyValueFile) {

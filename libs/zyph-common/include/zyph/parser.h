@@ -26,8 +26,10 @@ class Parser {
 
   // Finds the first match of `pattern`, or every match when `all` is true; true when there was
   // one. Each later search goes on where the previous match ended, knowing the text before it,
-  // and takes an empty match only once. Makes the first match current. Throws the
-  // regular-expression library's error for an invalid or too complex pattern, with no matches.
+  // and takes an empty match only once. Makes the first match current. A search that the
+  // regular-expression library abandons (too complex) gives false and no matches, logged at error
+  // level. Throws the library's boost::regex_error for an invalid pattern, with no matches, and
+  // nothing else. One parser belongs to one thread at a time.
   bool match(const std::string& pattern, bool all);
   std::size_t matches() const;
   // Makes the next match current; false (staying) when there is none.

@@ -11,8 +11,9 @@ namespace Util {
 std::string tolowerString(std::string text);
 std::string toupperString(std::string text);
 
-// True when the whole of `text` matches the Perl-syntax `pattern`.
-// Throws the regular-expression library's error for an invalid pattern.
+// True when the whole of `text` matches the Perl-syntax `pattern`. A match that the
+// regular-expression library abandons (too complex) is false, logged at error level.
+// Throws the library's boost::regex_error for an invalid pattern, and nothing else.
 bool match(const std::string& pattern, const std::string& text);
 
 // The value of the last line of `key` in the key=value file; false, with `value` untouched,

@@ -1,7 +1,10 @@
 #include "zyph/resource.h"
 
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace ZYPH {
 
@@ -22,9 +25,11 @@ int Resource::getOSType() {
 }
 
 std::string Resource::getComputerName() {
-  char name[65];
-  if (gethostname(name, 64) != 0) return std::string();
-  name[64] = '\0';
+  // Room for the longest name Linux allows (64 bytes) and its terminator: a name that does not
+  // fit with its terminator is an error, never a cut name.
+  char name[HOST_NAME_MAX + 1];
+  if (gethostname(name, sizeof name) != 0) return std::string();
+  if (std::memchr(name, '\0', sizeof name) == nullptr) return std::string();
   return name;
 }
 

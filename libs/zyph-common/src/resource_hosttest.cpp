@@ -68,19 +68,14 @@ TEST_F(ResourceTest, DanglingLinkDoesNotCount) {
   EXPECT_EQ(Resource::getOSType(), Resource::OS_UNKNOWN);
 }
 
-TEST_F(ResourceTest, ComputerNameIsTheKernelHostName) {
-  const std::string names[] = {"zyph-test-host", "a", std::string(63, 'h')};
+TEST_F(ResourceTest, ComputerNameIsTheKernelHostNameWhole) {
+  // 64 bytes is the longest name the kernel takes.
+  const std::string names[] = {"zyph-test-host", "a", std::string(63, 'h'), std::string(64, 'n'),
+                               "host.example." + std::string(51, 'd')};
   for (const std::string& name : names) {
     ASSERT_EQ(sethostname(name.c_str(), name.size()), 0) << name;
     EXPECT_EQ(Resource::getComputerName(), name);
   }
-}
-
-TEST_F(ResourceTest, LongestHostNameIsWholeOrEmpty) {
-  const std::string name(64, 'n');
-  ASSERT_EQ(sethostname(name.c_str(), name.size()), 0);
-  const std::string got = Resource::getComputerName();
-  EXPECT_TRUE(got == name || got.empty()) << got;
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ class Resource {
   // else OS_UNKNOWN. Symbolic links are followed; nothing is logged.
   static int getOSType();
 
-  // The kernel's host name (at most 64 bytes), or the empty string when it cannot be had.
+  // The kernel's host name, whole (up to 64 bytes), or the empty string when the system cannot
+  // deliver it whole; never a shortened name. Nothing is logged.
   static std::string getComputerName();
 };
 

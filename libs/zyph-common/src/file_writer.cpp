@@ -12,6 +12,9 @@ namespace ZYPH {
 
 namespace {
 
+// How much of a file's name its temporary file's name repeats.
+const std::string::size_type kTemporaryNameStart = 100;
+
 std::string directoryOf(const std::string& path) {
   std::string::size_type slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -59,7 +62,8 @@ bool writeInPlace(const std::string& path, const std::string& content) {
 }
 
 // Creates a new file named `prefix` + the process id + a number that no file has yet; `mode`
-// goes through the umask as for any new file. Returns its descriptor with the name in `name`, or -1.
+// goes through the umask as for any new file. Returns its descriptor with the name in `name`, or
+// -1 with errno set.
 int createUnique(const std::string& prefix, mode_t mode, std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = prefix + std::to_string(getpid()) + "." + std::to_string(attempt);
@@ -90,9 +94,16 @@ bool replaceFileContent(const std::string& path, const std::string& content) {
   std::string temp;
   // A new file gets the mode that creating it directly would give. An existing one's owner and
   // mode are copied once the content is written, owner first: both a write without the right
-  // to keep them and a change of owner clear the set-user-ID and set-group-ID bits.
-  int fd = createUnique(folder + "/." + base + ".", existed ? 0600 : 0666, temp);
-  if (fd < 0) return writeInPlace(target, content);
+  // to keep them and a change of owner clear the set-user-ID and set-group-ID bits. The
+  // temporary name keeps only the start of a long name, so that it fits wherever the name does.
+  int fd = createUnique(folder + "/." + base.substr(0, kTemporaryNameStart) + ".",
+                        existed ? 0600 : 0666, temp);
+  if (fd < 0) {
+    // Only a folder that refuses new files to this caller is written in place. A full, read-only
+    // or otherwise failing file system would take a truncated old file with it: the save fails.
+    if (errno == EACCES || errno == EPERM) return writeInPlace(target, content);
+    return false;
+  }
   bool ok = writeAll(fd, content);
   if (ok && existed &&
       (fchown(fd, old.st_uid, old.st_gid) != 0 || fchmod(fd, old.st_mode & 07777) != 0)) {
@@ -113,7 +124,18 @@ bool replaceFileContent(const std::string& path, const std::string& content) {
     errno = saved;
     return false;
   }
-  return true;
+  return syncFolder(folder);
+}
+
+bool syncFolder(const std::string& folder) {
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // EINVAL: a file system that cannot sync a folder; there is nothing more to do there.
+  bool ok = fsync(fd) == 0 || errno == EINVAL;
+  int saved = errno;
+  close(fd);
+  errno = saved;
+  return ok;
 }
 
 }  // namespace ZYPH

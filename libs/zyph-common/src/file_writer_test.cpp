@@ -105,9 +105,9 @@ TEST(FileWriterTest, FollowsSymbolicLinks) {
   EXPECT_EQ((std::set<std::string>{"absent", "dangling", "target"}), entries(dir.file("real")));
 }
 
-TEST(FileWriterTest, WritesInPlaceWhereNoTemporaryFileCanBeMade) {
+TEST(FileWriterTest, ReplacesAFileWithALongName) {
   TempDir dir;
-  // The temporary name, longer by its prefix and suffix, exceeds what a folder can hold.
+  // The whole name with a temporary prefix and suffix would exceed what a folder can hold.
   const std::string path = dir.file(std::string(250, 'n'));
   writeFile(path, "old\n");
   ASSERT_EQ(0, chmod(path.c_str(), 0604));

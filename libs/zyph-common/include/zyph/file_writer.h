@@ -8,10 +8,19 @@ namespace ZYPH {
 // Makes `content` the whole content of the file at `path`, creating it when absent (with the
 // mode that the umask leaves of 0666). A symbolic link is followed to the file it names and stays
 // a link; an existing file keeps its permission bits, set-ID bits included, and owner. The
-// content goes to a temporary file in the same folder that is renamed over the old one; where no
-// temporary file can be made there, the file is rewritten in place.
-// Returns false, with errno set, when any write, the flush or the close failed, or the path is
-// empty; a failure on the temporary file leaves the old file as it was.
+// content goes to a temporary file in the same folder that is renamed over the old one, and the
+// folder is synced after the rename. Only where the folder refuses new files by permission, or
+// the new file could not take the old one's owner and mode, is the file rewritten in place.
+// Returns false, with errno set, when the path is empty, the temporary file cannot be made
+// (a full, out-of-inodes, over-quota or read-only file system: the old file stays byte for byte),
+// a write, the flush, the close or the rename failed (the old file stays), or the folder could
+// not be synced after the rename (the new content is in place but may not survive a power cut).
+// Safe to call from several threads at once; for one file, the last completed rename wins.
 bool replaceFileContent(const std::string& path, const std::string& content);
+
+// Flushes the entries of `folder` (renames, new and removed names) to the disk: true when done,
+// or when its file system cannot sync a folder; false, with errno set, when the folder cannot be
+// opened or the sync failed.
+bool syncFolder(const std::string& folder);
 
 }  // namespace ZYPH

@@ -1,16 +1,19 @@
 #include "timezone.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "zyph/file_writer.h"
 #include "zyph/log.h"
@@ -24,6 +27,7 @@ const char kZoneDirectory[] = "/usr/share/zoneinfo/";
 const char kClockFile[] = "/etc/sysconfig/clock";
 const char kTimezoneFile[] = "/etc/timezone";
 const char kLocaltime[] = "/etc/localtime";
+const char kEtcFolder[] = "/etc";
 const char kZoneNamePattern[] = "(^([a-zA-Z0-9\\-\\+_]*/{0,1})+$)";
 
 // Zone file paths are kept to 118 characters, as in a 120-byte buffer: names of up to 98.
@@ -41,20 +45,125 @@ const char* clockKey(int osType) {
   return osType == ZYPH::Resource::OS_SUSE ? "TIMEZONE" : "ZONE";
 }
 
-enum class ZoneCheck { kAccepted, kMalformed, kTooLong, kMissing, kNotZoneData };
+enum class ZoneCheck {
+  kAccepted,
+  kMalformed,
+  kTooLong,
+  kMissing,
+  kNotZoneData,
+  kOutsideZoneFolder,
+  kThroughLocaltime
+};
 
 bool isZoneNameCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '+' || c == '_' || c == '/';
 }
 
-// The one gate for zone names: decides whether `name` is a time zone that may be set and, when
-// it is, gives its file path in `path`. On a refusal errno tells the failing step's reason.
-ZoneCheck checkZone(const std::string& name, std::string& path) {
+// True when `name` is a relative path written the one plain way: no leading '/', no empty
+// component (so no "//", no trailing '/', not the empty name), no "." or ".." component.
+bool isCanonical(const std::string& name) {
+  std::string::size_type start = 0;
+  for (;;) {
+    const std::string::size_type end = name.find('/', start);
+    const std::string component = name.substr(start, end == std::string::npos ? end : end - start);
+    if (component.empty() || component == "." || component == "..") return false;
+    if (end == std::string::npos) return true;
+    start = end + 1;
+  }
+}
+
+// Puts the components of `path` on the stack `pending`, the first one on top (at the back).
+void pushComponents(const std::string& path, std::vector<std::string>& pending) {
+  std::vector<std::string> components;
+  std::string::size_type start = 0;
+  while (start < path.size()) {
+    std::string::size_type end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start) components.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  pending.insert(pending.end(), components.rbegin(), components.rend());
+}
+
+// Follows every symbolic link on the absolute `path`, component by component as the kernel
+// does, and gives the place it leads to in `real`. When one of the links met is `localtime`
+// (the lstat of "/etc/localtime", or null), stops there: true with `throughLocaltime` set.
+// False, with errno set, when a component is missing or not a folder, or the links loop.
+bool resolveLinks(const std::string& path, const struct stat* localtime, std::string& real,
+                  bool& throughLocaltime) {
+  std::vector<std::string> pending;
+  pushComponents(path, pending);
+  std::string done;  // the part resolved so far, without links; empty for "/"
+  int links = 0;
+  throughLocaltime = false;
+  while (!pending.empty()) {
+    const std::string component = pending.back();
+    pending.pop_back();
+    if (component == ".") continue;
+    if (component == "..") {
+      const std::string::size_type slash = done.rfind('/');
+      done.erase(slash == std::string::npos ? 0 : slash);
+      continue;
+    }
+    const std::string next = done + "/" + component;
+    struct stat info;
+    if (lstat(next.c_str(), &info) != 0) return false;
+    if (S_ISLNK(info.st_mode)) {
+      if (localtime != nullptr && info.st_dev == localtime->st_dev && info.st_ino == localtime->st_ino) {
+        real = next;
+        throughLocaltime = true;
+        return true;
+      }
+      if (++links > 40) {
+        errno = ELOOP;
+        return false;
+      }
+      std::vector<char> target(PATH_MAX);
+      const ssize_t n = readlink(next.c_str(), target.data(), target.size());
+      if (n < 0) return false;
+      if (n == 0 || static_cast<std::size_t>(n) == target.size()) {
+        errno = n == 0 ? ENOENT : ENAMETOOLONG;
+        return false;
+      }
+      if (target[0] == '/') done.clear();
+      pushComponents(std::string(target.data(), static_cast<std::size_t>(n)), pending);
+      continue;
+    }
+    if (!pending.empty() && !S_ISDIR(info.st_mode)) {
+      errno = ENOTDIR;
+      return false;
+    }
+    done = next;
+  }
+  real = done.empty() ? "/" : done;
+  return true;
+}
+
+// True when the regular file at `path`, opened without following a link, starts as
+// time-zone data does.
+bool isZoneData(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0) return false;
+  struct stat info;
+  char magic[4];
+  const bool zoneData = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                        read(fd, magic, sizeof magic) == static_cast<ssize_t>(sizeof magic) &&
+                        std::memcmp(magic, "TZif", sizeof magic) == 0;
+  close(fd);
+  return zoneData;
+}
+
+// The one gate for zone names: decides whether `name` is a time zone that may be set. Gives
+// the path that "/etc/localtime" is to name in `path`, and where it leads in `real`. On a
+// refusal for a missing file, errno tells why.
+ZoneCheck checkZone(const std::string& name, std::string& path, std::string& real) {
   // The pattern backtracks badly on long names: refuse what it would refuse before asking it.
   for (char c : name) {
     if (!isZoneNameCharacter(c)) return ZoneCheck::kMalformed;
   }
+  // Refused, never shortened: a longer name's path would not fit the length kept to, and such a
+  // name could not be read back whole from "/etc/timezone".
   if (name.size() > kMaxZoneNameLength) {
     errno = ENAMETOOLONG;
     return ZoneCheck::kTooLong;
@@ -62,22 +171,27 @@ ZoneCheck checkZone(const std::string& name, std::string& path) {
   try {
     if (!ZYPH::Util::match(kZoneNamePattern, name)) return ZoneCheck::kMalformed;
   } catch (const std::exception&) {
-    // The regular-expression library's error: a bad pattern, or a match grown too complex.
     return ZoneCheck::kMalformed;
   }
+  if (!isCanonical(name)) return ZoneCheck::kMalformed;
 
   path = kZoneDirectory + name;
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return ZoneCheck::kMissing;
-  struct stat info;
-  char magic[4];
-  bool zoneData = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                  read(fd, magic, sizeof magic) == static_cast<ssize_t>(sizeof magic) &&
-                  std::memcmp(magic, "TZif", sizeof magic) == 0;
-  int saved = errno;
-  close(fd);
-  errno = saved;
-  return zoneData ? ZoneCheck::kAccepted : ZoneCheck::kNotZoneData;
+  real = path;
+  char* root = realpath(kZoneDirectory, nullptr);
+  if (root == nullptr) return ZoneCheck::kMissing;
+  const std::string zoneRoot = std::string(root) == "/" ? "/" : std::string(root) + "/";
+  std::free(root);
+
+  // "/etc/localtime" is about to be replaced: a name that leads through it would make it a loop.
+  struct stat localtime;
+  const bool haveLocaltime = lstat(kLocaltime, &localtime) == 0;
+  bool throughLocaltime;
+  if (!resolveLinks(path, haveLocaltime ? &localtime : nullptr, real, throughLocaltime)) {
+    return ZoneCheck::kMissing;
+  }
+  if (throughLocaltime) return ZoneCheck::kThroughLocaltime;
+  if (real.compare(0, zoneRoot.size(), zoneRoot) != 0) return ZoneCheck::kOutsideZoneFolder;
+  return isZoneData(real) ? ZoneCheck::kAccepted : ZoneCheck::kNotZoneData;
 }
 
 // A file's content at one moment, so that a change to it can be undone.
@@ -175,7 +289,8 @@ int Timezone::setSystemTimezone(const std::string& timezone) {
   const int osType = ZYPH::Resource::getOSType();
 
   std::string zonePath;
-  const ZoneCheck check = checkZone(timezone, zonePath);
+  std::string zoneFile;
+  const ZoneCheck check = checkZone(timezone, zonePath, zoneFile);
   const int checkErr = errno;
   switch (check) {
     case ZoneCheck::kAccepted:
@@ -196,6 +311,16 @@ int Timezone::setSystemTimezone(const std::string& timezone) {
       return 0;
     case ZoneCheck::kNotZoneData:
       ZYPH_LOG_ERROR("SetTimezone: Not a timezone data file, Cannot set the timezone. file="
+                     << zonePath);
+      return 0;
+    case ZoneCheck::kOutsideZoneFolder:
+      ZYPH_LOG_ERROR("SetTimezone: Timezone file lies outside /usr/share/zoneinfo, Cannot set the "
+                     "timezone. file="
+                     << zoneFile);
+      return 0;
+    case ZoneCheck::kThroughLocaltime:
+      ZYPH_LOG_ERROR("SetTimezone: Timezone file is reached through /etc/localtime, Cannot set the "
+                     "timezone. file="
                      << zonePath);
       return 0;
   }
@@ -219,8 +344,8 @@ int Timezone::setSystemTimezone(const std::string& timezone) {
 
   // The new link waits under a temporary name until the zone is stored; renaming it over
   // "/etc/localtime" then replaces the old one in one step.
-  const std::string zoneFile = debian ? kTimezoneFile : kClockFile;
-  const FileState previous = readFileState(zoneFile);
+  const std::string storeFile = debian ? kTimezoneFile : kClockFile;
+  const FileState previous = readFileState(storeFile);
   std::string link;
   if (!makeTemporaryLink(zonePath, link)) {
     const int err = errno;
@@ -238,13 +363,23 @@ int Timezone::setSystemTimezone(const std::string& timezone) {
   } else {
     stored = clock.save();
   }
-  if (stored && rename(link.c_str(), kLocaltime) == 0) return 1;
+  if (stored && rename(link.c_str(), kLocaltime) == 0) {
+    // The new zone is in effect from here on. A folder that cannot be synced puts only its
+    // survival of a power cut at risk: that is told, and the zone counts as set.
+    if (!ZYPH::syncFolder(kEtcFolder)) {
+      const int err = errno;
+      ZYPH_LOG_ERROR("SetTimezone: Could not sync /etc after relinking /etc/localtime, the change may "
+                     "not survive a power cut"
+                     << errnoText(err));
+    }
+    return 1;
+  }
 
   // Undo: the old link is still in place; the zone file gets its old content back.
   const int err = errno;
   unlink(link.c_str());
-  if (previous.known ? !restoreFileState(previous, zoneFile) : stored) {
-    ZYPH_LOG_ERROR("SetTimezone: Could not restore the previous timezone file=" << zoneFile);
+  if (previous.known ? !restoreFileState(previous, storeFile) : stored) {
+    ZYPH_LOG_ERROR("SetTimezone: Could not restore the previous timezone file=" << storeFile);
   }
   if (stored) {
     ZYPH_LOG_ERROR("SetTimezone: Could not create a symlink to /etc/localtime" << errnoText(err));

@@ -15,11 +15,14 @@ class Timezone {
 
   // Makes `timezone` the system time zone: 1 when it was set, 0 when it was not.
   // A name is accepted only when it is made of ASCII letters, digits, '-', '+', '_' and '/',
-  // is at most 98 characters long and names a time-zone data file under
-  // "/usr/share/zoneinfo/"; any other name is refused with nothing touched. The new
-  // "/etc/localtime" link replaces the old one in one step, after the distribution file was
-  // written; when a step fails, the host is left as it was wherever that can be done.
-  // Never throws.
+  // is at most 98 characters long, is written canonically (no leading '/', no empty, "." or
+  // ".." component) and its file under "/usr/share/zoneinfo/", with every link followed, is
+  // time-zone data inside that folder's real tree, not reached through "/etc/localtime". Any
+  // other name is refused, logged, with nothing touched. The new "/etc/localtime" link replaces
+  // the old one in one step, after the distribution file was written, and "/etc" is synced
+  // then (a failed sync is logged; the zone stays set). When a step before the link's switch
+  // fails, the host is left as it was wherever that can be done. Never throws; takes no lock,
+  // so concurrent calls race as any two writers of these files would.
   static int setSystemTimezone(const std::string& timezone);
 };
 

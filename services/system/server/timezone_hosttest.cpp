@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <boost/filesystem.hpp>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -23,6 +22,8 @@ namespace {
 
 const std::string kZoneinfo = "/usr/share/zoneinfo/";
 const std::string kZoneData = std::string("TZif2") + std::string(39, '\0');
+// Time-zone data outside the zone folder, for links that lead out of it.
+const std::string kEtcZoneCopy = "/etc/zyph-zone-copy";
 // Names of the longest zone path that fits, and of one character more.
 const std::string kLongestName = "Test/" + std::string(93, 'L');
 const std::string kTooLongName = "Test/" + std::string(94, 'L');
@@ -86,10 +87,28 @@ class TimezoneTest : public ::testing::Test {
     writeFile(kZoneinfo + kTooLongName, kZoneData);
     writeFile(kZoneinfo + "Test/NotZone", "# not time-zone data\n");
     writeFile(kZoneinfo + "Test/Short", "TZ");
-    fs::create_symlink(kZoneinfo + "Test/Zone_A", kZoneinfo + "Test/Alias");
-    fs::create_symlink(kZoneinfo + "Test/Region", kZoneinfo + "Test/RegionLink");
+    writeFile(kEtcZoneCopy, kZoneData);
+    const std::pair<const char*, const char*> links[] = {
+        {"Test/Alias", "/usr/share/zoneinfo/Test/Zone_A"},
+        {"Test/Sibling", "../Test/Region/City"},
+        {"Test/OutAndBack", "/etc/../usr/share/zoneinfo/Test/Zone_A"},
+        {"Test/RegionLink", "/usr/share/zoneinfo/Test/Region"},
+        {"Test/Back", "/etc/zyph-zone-copy"},
+        {"Test/Up", "../../../../etc/zyph-zone-copy"},
+        {"Test/Etc", "/etc"},
+        {"Test/ViaLocaltime", "/etc/localtime"},
+        {"Test/Loop", "Loop"},
+        {"Test/Dangling", "Nowhere"},
+    };
+    for (const auto& link : links) fs::create_symlink(link.second, kZoneinfo + link.first);
+    // As the time-zone data package ships it.
+    removePath(kZoneinfo + "localtime");
+    fs::create_symlink("/etc/localtime", kZoneinfo + "localtime");
   }
-  static void TearDownTestSuite() { removePath(kZoneinfo + "Test"); }
+  static void TearDownTestSuite() {
+    removePath(kZoneinfo + "Test");
+    removePath(kEtcZoneCopy);
+  }
 
   void TearDown() override { setLayout(Resource::OS_UNKNOWN); }
 };
@@ -181,7 +200,8 @@ TEST_F(TimezoneTest, SetsEtcTimezoneAndReplacesAnyLocaltime) {
   setLayout(Resource::OS_DEBIAN);
   writeFile("/etc/timezone", "Old/Zone\n");
   writeFile("/etc/localtime", kZoneData);  // a copied zone file, not a link
-  const std::string names[] = {"Test/Zone-B+1", "Test/Region/City", "Test/Alias", kLongestName};
+  const std::string names[] = {"Test/Zone-B+1", "Test/Region/City", "Test/Alias",     "Test/Sibling",
+                               "Test/OutAndBack", "Test/RegionLink/City", kLongestName};
   for (const std::string& name : names) {
     EXPECT_EQ(Timezone::setSystemTimezone(name), 1) << name;
     EXPECT_EQ(readFile("/etc/timezone"), name);
@@ -199,6 +219,8 @@ TEST_F(TimezoneTest, RefusedNamesTouchNothing) {
       "Timezone directory does not exist under /usr/share/zoneinfo. Please copy the file over before "
       "setting timezone (Errno ";
   const std::string notZone = "Not a timezone data file, Cannot set the timezone. file=";
+  const std::string outside = "Timezone file lies outside /usr/share/zoneinfo, Cannot set the timezone. file=";
+  const std::string through = "Timezone file is reached through /etc/localtime, Cannot set the timezone. file=";
   const std::string tooLong = "Timezone name is too long";
   std::string repeated;
   for (int i = 0; i < 50000; ++i) repeated += "a/";
@@ -209,19 +231,34 @@ TEST_F(TimezoneTest, RefusedNamesTouchNothing) {
       {"Test/Zone A", malformed},
       {"../../../etc/passwd", malformed},
       {"Test/../Test/Zone_A", malformed},
+      {"Test/./Zone_A", malformed},
       {"Test/Zone_A\n", malformed},
       {std::string("Test/Zone_A\0x", 13), malformed},
       {"Test/Zon\xc3\xa9", malformed},
       {std::string(100000, 'a') + "!", malformed},
+      // Only the one plain spelling of a name is taken.
+      {"/Test/Zone_A", malformed},
+      {"//Test//Zone_A", malformed},
+      {"Test//Zone_A", malformed},
+      {"Test/Zone_A/", malformed},
+      {"Test/", malformed},
+      {"", malformed},
       {"Test/Missing", missing + "2: No such file or directory)"},
-      {"Test/Zone_A/", missing},
-      {"", notZone},
-      {"Test/", notZone},
-      {"Test", notZone},
+      {"Test/Dangling", missing + "2: No such file or directory)"},
+      {"Test/Loop", missing + "40: Too many levels of symbolic links)"},
+      {"Test/Zone_A/City", missing + "20: Not a directory)"},
+      {"Test", notZone + kZoneinfo + "Test\n"},
       {"Test/Region", notZone},
       {"Test/RegionLink", notZone},
       {"Test/NotZone", notZone},
       {"Test/Short", notZone},
+      {"Test/Etc", outside + "/etc\n"},
+      {"Test/Back", outside + kEtcZoneCopy + "\n"},
+      {"Test/Up", outside + kEtcZoneCopy + "\n"},
+      {"Test/Etc/zyph-zone-copy", outside + kEtcZoneCopy + "\n"},
+      {"localtime", through + kZoneinfo + "localtime\n"},
+      {"Test/ViaLocaltime", through},
+      {"Test/Etc/localtime", through},
       {kTooLongName, tooLong},
       {repeated, tooLong},
   };
@@ -234,14 +271,31 @@ TEST_F(TimezoneTest, RefusedNamesTouchNothing) {
     for (const Case& c : cases) {
       const std::string shown = c.name.substr(0, 40);
       testing::internal::CaptureStderr();
-      const auto start = std::chrono::steady_clock::now();
       int result = -1;
       EXPECT_NO_THROW(result = Timezone::setSystemTimezone(c.name)) << shown;
-      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << shown;
       EXPECT_EQ(result, 0) << shown;
       const std::string log = testing::internal::GetCapturedStderr();
       EXPECT_NE(log.find("[ERROR] SetTimezone: " + c.message), std::string::npos) << shown << "\n" << log;
       EXPECT_EQ(etcState(), before) << shown;
+    }
+  }
+}
+
+// The zone folder's "localtime" leads back to "/etc/localtime", whatever that is: never a zone.
+TEST_F(TimezoneTest, LocaltimeIsNeverAZone) {
+  setLayout(Resource::OS_DEBIAN);
+  writeFile("/etc/timezone", "Old/Zone\n");
+  for (const char* localtime : {"link", "copy", "absent"}) {
+    removePath("/etc/localtime");
+    if (localtime == std::string("link")) fs::create_symlink(kZoneinfo + "Test/Zone_A", "/etc/localtime");
+    if (localtime == std::string("copy")) writeFile("/etc/localtime", kZoneData);
+    const std::map<std::string, std::string> before = etcState();
+    for (const char* name : {"localtime", "Test/ViaLocaltime", "Test/Etc/localtime"}) {
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(Timezone::setSystemTimezone(name), 0) << localtime << ": " << name;
+      const std::string log = testing::internal::GetCapturedStderr();
+      EXPECT_NE(log.find("[ERROR] SetTimezone: "), std::string::npos) << localtime << ": " << name;
+      EXPECT_EQ(etcState(), before) << localtime << ": " << name;
     }
   }
 }

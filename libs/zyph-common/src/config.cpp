@@ -131,18 +131,6 @@ bool configfile::isFileChanged() { return m_lastWriteTime != getLastWriteTime();
 
 namespace ZYPH {
 
-bool loadXmlFile(TiXmlDocument& doc, const std::string& path, std::string& description) {
-  boost::system::error_code ec;
-  if (boost::filesystem::is_directory(path, ec)) {
-    doc.Clear();
-    description = std::strerror(EISDIR);
-    return false;
-  }
-  if (doc.LoadFile(path)) return true;
-  description = doc.ErrorDesc();
-  return false;
-}
-
 Config::Config() : m_automaticReload(false) {}
 
 Config::~Config() {

@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "zyph/config.h"
 #include "zyph/log.h"
 #include "zyph/util.h"
+#include "zyph/xml_file.h"
 
 namespace ZYPH {
 

@@ -2,8 +2,8 @@
 
 #include <tinyxml.h>
 
-#include "zyph/config.h"
 #include "zyph/log.h"
+#include "zyph/xml_file.h"
 
 namespace ZYPH {
 

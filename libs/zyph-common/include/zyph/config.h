@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "zyph/xml_file.h"
+
 // One property file: its parsed document and a name index over its "property" elements.
 // Not safe for concurrent use.
 class configfile {
@@ -57,11 +59,6 @@ class configfile {
 };
 
 namespace ZYPH {
-
-// Parses the file at `path` into `doc`, replacing what it held. False, with `description` set to
-// the XML library's error description, when the file cannot be opened or parsed; a directory is
-// refused before the XML library reads it (it would try to allocate the directory's "size").
-bool loadXmlFile(TiXmlDocument& doc, const std::string& path, std::string& description);
 
 // A stack of property files, oldest (the base file) first. Not safe for concurrent use.
 class Config {

@@ -1,0 +1,180 @@
+#include "zyph/xml_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "testing.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Files whose last byte begins a character of several bytes, at every place the parser reads
+// text: in UTF-8 mode (the declaration asks for it) the parser takes the whole sequence at once.
+std::vector<std::string> filesEndingInALeadByte() {
+  const std::string starts[] = {
+      "<?xml version=\"1.0\" ?><a>",
+      "<?xml version=\"1.0\" ?><a b=\"",
+      "<?xml version=\"1.0\" ?><a><!--",
+      "<?xml version=\"1.0\" ?><a><![CDATA[",
+      "<?xml version=\"1.0\" ?><",
+      "<a>",
+  };
+  const char leads[] = {'\xC8', '\xE2', '\xF0', '\xF4'};
+  std::vector<std::string> files;
+  for (const std::string& start : starts) {
+    for (const char lead : leads) files.push_back(start + lead);
+  }
+  return files;
+}
+
+TEST(XmlFileTest, FileEndingInALeadByteParsesTheSameEveryTime) {
+  zyph_testing::TempDir dir;
+  const std::string path = dir.file("f.xml");
+  for (const std::string& content : filesEndingInALeadByte()) {
+    SCOPED_TRACE(content);
+    zyph_testing::writeFile(path, content);
+    TiXmlDocument doc;
+    std::string first, again;
+    const bool loaded = ZYPH::loadXmlFile(doc, path, first);
+    for (int i = 0; i < 20; ++i) {
+      EXPECT_EQ(loaded, ZYPH::loadXmlFile(doc, path, again));
+      EXPECT_EQ(first, again);
+    }
+  }
+  // The smallest such file is not well-formed.
+  zyph_testing::writeFile(path, std::string("<?xml version=\"1.0\" ?><a>") + '\xC8');
+  TiXmlDocument doc;
+  std::string description;
+  EXPECT_FALSE(ZYPH::loadXmlFile(doc, path, description));
+  EXPECT_NE("", description);
+}
+
+// Runs the test above under valgrind, which reports every read outside a heap block.
+TEST(XmlFileTest, ParserNeverReadsPastTheText) {
+  if (kSanitized) GTEST_SKIP() << "valgrind cannot run a sanitized program";
+  if (std::system("valgrind --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "valgrind is not installed";
+  char self[4096];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  ASSERT_GT(length, 0);
+  self[length] = '\0';
+
+  zyph_testing::TempDir dir;
+  const std::string report = dir.file("valgrind.txt");
+  const std::string command = "valgrind -q --error-exitcode=99 --log-file=" + report + " " + self +
+                              " --gtest_filter=XmlFileTest.FileEndingInALeadByteParsesTheSameEveryTime"
+                              " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(0, WEXITSTATUS(status)) << zyph_testing::readFile(report);
+}
+
+TEST(XmlFileTest, TextIsTreatedAsTheXmlLibraryReadsFiles) {
+  zyph_testing::TempDir dir;
+  const std::string path = dir.file("f.xml");
+  struct Case {
+    std::string content;
+    std::string value;  // of the root's attribute "v"
+  };
+  const Case cases[] = {
+      {"<a v=\"1\r\n2\r3\n4\"/>", "1\n2\n3\n4"},
+      {std::string("<a v=\"x\"/>\0<b>", 14), "x"},
+      {"\xEF\xBB\xBF<a v=\"\xC3\xA9\"/>", "\xC3\xA9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    zyph_testing::writeFile(path, c.content);
+    TiXmlDocument doc;
+    std::string description;
+    ASSERT_TRUE(ZYPH::loadXmlFile(doc, path, description)) << description;
+    ASSERT_NE(nullptr, doc.RootElement());
+    ASSERT_NE(nullptr, doc.RootElement()->Attribute("v"));
+    EXPECT_EQ(c.value, doc.RootElement()->Attribute("v"));
+    EXPECT_EQ(nullptr, doc.RootElement()->NextSiblingElement());
+  }
+}
+
+TEST(XmlFileTest, FilesThatCannotBeParsed) {
+  zyph_testing::TempDir dir;
+  zyph_testing::writeFile(dir.file("empty.xml"), "");
+  zyph_testing::writeFile(dir.file("zero.xml"), std::string("\0<a/>", 5));
+  zyph_testing::writeFile(dir.file("broken.xml"), "<a><b></a>");
+  ASSERT_EQ(0, mkdir(dir.file("folder.xml").c_str(), 0755));
+  ASSERT_EQ(0, mkfifo(dir.file("pipe.xml").c_str(), 0644));
+  struct Case {
+    const char* name;
+    const char* description;
+  };
+  const Case cases[] = {
+      {"missing.xml", "Failed to open file"},
+      {"empty.xml", "Error document empty."},
+      {"zero.xml", "Error document empty."},
+      {"broken.xml", "Error reading end tag."},
+      {"folder.xml", "Is a directory"},
+      // Refused at once: nothing waits for a writer.
+      {"pipe.xml", "Error document empty."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TiXmlDocument doc;
+    std::string description;
+    doc.Parse("<old/>");
+    ASSERT_NE(nullptr, doc.RootElement());
+    EXPECT_FALSE(ZYPH::loadXmlFile(doc, dir.file(c.name), description));
+    EXPECT_EQ(c.description, description);
+    EXPECT_TRUE(doc.RootElement() == nullptr || doc.RootElement()->ValueStr() != "old")
+        << "the earlier document is gone";
+  }
+}
+
+TEST(XmlFileTest, XmlText) {
+  const std::string valid[] = {
+      "",
+      "plain text with <, & and \"quotes\"",
+      "\t\n\r",
+      "\x7F",
+      "\xC3\xA9",
+      "\xE2\x82\xAC",
+      "\xEF\xBF\xBD",
+      "\xF0\x9F\x98\x80",
+      "\xF4\x8F\xBF\xBF",
+  };
+  for (const std::string& text : valid) EXPECT_TRUE(ZYPH::isXmlText(text)) << text;
+
+  const std::string invalid[] = {
+      std::string(1, '\0'),
+      "\x01",
+      "a\x1F",
+      "\x0B",
+      "\xC3",                  // a lead byte alone
+      "\xC3(",                 // a lead byte without its continuation
+      "\x80",                  // a continuation byte alone
+      "\xC0\x80",              // an overlong form
+      "\xE0\x80\x80",          // an overlong form
+      "\xED\xA0\x80",          // a surrogate
+      "\xF4\x90\x80\x80",      // beyond U+10FFFF
+      "\xF5\x80\x80\x80",
+      "\xEF\xBF\xBE",          // U+FFFE
+      "\xEF\xBF\xBF",          // U+FFFF
+      "ok\xE2\x82",            // cut short at the end
+  };
+  for (const std::string& text : invalid) EXPECT_FALSE(ZYPH::isXmlText(text)) << text;
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "zyph/config.h"
 
+#include <sys/stat.h>
+
 #include <boost/filesystem.hpp>
 #include <cerrno>
 #include <cstring>
@@ -23,17 +25,45 @@ bool writeDocument(const TiXmlDocument& doc, const std::string& path, std::strin
 
 }  // namespace
 
-configfile::configfile(const std::string& path)
-    : m_path(path), m_lastWriteTime(0), m_properties(nullptr) {}
+namespace ZYPH {
+
+FileStamp FileStamp::of(const std::string& path) {
+  FileStamp stamp;
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) {
+    stamp.error = errno;
+    return stamp;
+  }
+  stamp.error = 0;
+  stamp.device = info.st_dev;
+  stamp.inode = info.st_ino;
+  stamp.size = info.st_size;
+  stamp.seconds = info.st_mtim.tv_sec;
+  stamp.nanoseconds = info.st_mtim.tv_nsec;
+  return stamp;
+}
+
+bool FileStamp::absent() const { return error == ENOENT || error == ENOTDIR; }
+
+bool FileStamp::sameVersion(const FileStamp& other) const {
+  if (error != 0 || other.error != 0) return error != 0 && other.error != 0;
+  return device == other.device && inode == other.inode && size == other.size &&
+         seconds == other.seconds && nanoseconds == other.nanoseconds;
+}
+
+}  // namespace ZYPH
+
+configfile::configfile(const std::string& path) : m_path(path), m_properties(nullptr) {}
 
 bool configfile::load() {
   m_elements.clear();
-  m_lastWriteTime = 0;
+  m_stamp = ZYPH::FileStamp();
 
   // Only a path that names nothing is absent; one that cannot be examined (a loop of links, a
-  // folder without search permission) is left to the parse, which reports it as an error.
-  boost::system::error_code ec;
-  if (boost::filesystem::status(m_path, ec).type() == boost::filesystem::file_not_found) {
+  // folder without search permission) is left to the parse, which reports it as an error. The
+  // status is taken before the read, so that a change made while the file is read is seen later.
+  const ZYPH::FileStamp onDisk = ZYPH::FileStamp::of(m_path);
+  if (onDisk.absent()) {
     ZYPH_LOG_DEBUG("configuration file not found " << m_path);
     return false;
   }
@@ -44,7 +74,7 @@ bool configfile::load() {
     ZYPH_LOG_ERROR("failed to load file " << m_path << " (" << description << ")");
     return false;
   }
-  m_lastWriteTime = getLastWriteTime();
+  m_stamp = onDisk;
 
   TiXmlElement* root = m_doc.RootElement();
   if (root == nullptr) {
@@ -69,7 +99,12 @@ bool configfile::load() {
 bool configfile::save() {
   std::string description;
   const bool saved = writeDocument(m_doc, m_path, description);
-  m_lastWriteTime = getLastWriteTime();
+  // Recorded whatever the outcome, so that the system's own write is no change.
+  m_stamp = ZYPH::FileStamp::of(m_path);
+  if (m_stamp.error != 0 && !m_stamp.absent()) {
+    ZYPH_LOG_ERROR("error occurred while checking for last write time. file="
+                   << m_path << ", reason=" << std::strerror(m_stamp.error));
+  }
   if (!saved) {
     ZYPH_LOG_ERROR("failed to save file " << m_path << " (" << description << ")");
   }
@@ -127,7 +162,15 @@ std::time_t configfile::getLastWriteTime() {
   return 0;
 }
 
-bool configfile::isFileChanged() { return m_lastWriteTime != getLastWriteTime(); }
+bool configfile::isFileChanged() { return isFileChanged(ZYPH::FileStamp::of(m_path)); }
+
+bool configfile::isFileChanged(const ZYPH::FileStamp& onDisk) {
+  if (onDisk.error != 0 && !onDisk.absent()) {
+    ZYPH_LOG_ERROR("error occurred while checking for last write time. file="
+                   << m_path << ", reason=" << std::strerror(onDisk.error));
+  }
+  return !m_stamp.sameVersion(onDisk);
+}
 
 namespace ZYPH {
 
@@ -137,16 +180,20 @@ Config::~Config() {
   while (!m_files.empty()) m_files.pop_back();
 }
 
+void Config::reloadIfChanged(std::size_t index) {
+  if (!m_automaticReload) return;
+  configfile& file = *m_files[index];
+  if (!file.isFileChanged()) return;
+  ZYPH_LOG_INFO("Reloading new configuration. file=" << file.getFilePath());
+  if (!file.load()) {
+    ZYPH_LOG_ERROR("Unable to reload configuration file: " << file.getFilePath());
+  }
+}
+
 bool Config::get(const std::string& name, std::string& value) {
-  for (auto it = m_files.rbegin(); it != m_files.rend(); ++it) {
-    configfile& file = **it;
-    if (m_automaticReload && file.isFileChanged()) {
-      ZYPH_LOG_INFO("Reloading new configuration. file=" << file.getFilePath());
-      if (!file.load()) {
-        ZYPH_LOG_ERROR("Unable to reload configuration file: " << file.getFilePath());
-      }
-    }
-    if (file.get(name, value)) return true;
+  for (std::size_t index = m_files.size(); index-- > 0;) {
+    reloadIfChanged(index);
+    if (m_files[index]->get(name, value)) return true;
   }
   value.clear();
   return false;

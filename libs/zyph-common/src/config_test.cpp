@@ -1,5 +1,6 @@
 #include "zyph/config.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +33,12 @@ class ConfigTest : public ::testing::Test {
     zyph_testing::writeFile(path, content);
     zyph_testing::setModificationTime(path, time);
     return path;
+  }
+
+  // Sets the file's access and modification time to the nanosecond.
+  static void setTime(const std::string& path, long seconds, long nanoseconds) {
+    const struct timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
+    ASSERT_EQ(0, utimensat(AT_FDCWD, path.c_str(), times, 0)) << path;
   }
 
   zyph_testing::TempDir m_dir;
@@ -113,7 +120,7 @@ TEST_F(ConfigTest, NewFileHasTheGivenRootAndTheProperPrintedLayout) {
   EXPECT_EQ("a<b & \"c\"", value);
 }
 
-TEST_F(ConfigTest, ChangedFileIsReloadedOnlyWhenItsSecondChangesAndReloadIsOn) {
+TEST_F(ConfigTest, ChangedFileIsReloadedOnlyWhenReloadIsOn) {
   const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
   const std::string top = write("top.xml", propertyFile({{"x", "1"}}), 1000);
   ZYPH::Config config;
@@ -130,15 +137,51 @@ TEST_F(ConfigTest, ChangedFileIsReloadedOnlyWhenItsSecondChangesAndReloadIsOn) {
   EXPECT_EQ("2", value);
   EXPECT_NE(std::string::npos, log().find("[INFO] Reloading new configuration. file=" + top + "\n"));
 
-  write("top.xml", propertyFile({{"x", "same second"}}), 2000);
-  ASSERT_TRUE(config.get("x", value));
-  EXPECT_EQ("2", value);
-
   // A save records the new time, so the system's own write is no change.
   ASSERT_TRUE(config.set("x", "3"));
   clearLog();
   ASSERT_TRUE(config.get("x", value));
   EXPECT_EQ("3", value);
+  EXPECT_EQ("", log());
+}
+
+TEST_F(ConfigTest, EveryNewVersionOfAFileIsSeenEvenWithinOneSecond) {
+  const std::string top = m_dir.file("top.xml");
+  zyph_testing::writeFile(top, propertyFile({{"x", "0"}}));
+  setTime(top, 2000, 0);
+  ZYPH::Config config;
+  config.setAutomaticReload(true);
+  ASSERT_TRUE(config.addFile(top, true));
+
+  // Every rewrite falls in the same second as the one before and differs from it in one respect.
+  struct Case {
+    const char* change;
+    const char* value;
+    long nanoseconds;
+    bool newFile;  // written beside and renamed over the old one
+  };
+  const Case cases[] = {
+      {"later within the second, same size", "1", 250000000, false},
+      {"same time, other size", "22", 250000000, false},
+      {"same time and size, other file", "33", 250000000, true},
+  };
+  std::string value;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    const std::string target = c.newFile ? m_dir.file("new.xml") : top;
+    zyph_testing::writeFile(target, propertyFile({{"x", c.value}}));
+    setTime(target, 2000, c.nanoseconds);
+    if (c.newFile) {
+      ASSERT_EQ(0, std::rename(target.c_str(), top.c_str()));
+    }
+    ASSERT_TRUE(config.get("x", value));
+    EXPECT_EQ(c.value, value);
+  }
+
+  // The same version touched again is no change.
+  setTime(top, 2000, 250000000);
+  clearLog();
+  ASSERT_TRUE(config.get("x", value));
   EXPECT_EQ("", log());
 }
 

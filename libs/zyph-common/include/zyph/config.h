@@ -5,8 +5,11 @@
 // "property" elements with the attributes "name" and "value".
 #pragma once
 
+#include <sys/types.h>
 #include <tinyxml.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -14,6 +17,30 @@
 #include <vector>
 
 #include "zyph/xml_file.h"
+
+namespace ZYPH {
+
+// What one file-status query found at a path: no file, an error, or one version of a file, told
+// from every other by its device and inode, its size and its modification time to the nanosecond.
+struct FileStamp {
+  // 0 when a file was found; otherwise the query's error (ENOENT when there is none).
+  int error = ENOENT;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::time_t seconds = 0;
+  long nanoseconds = 0;
+
+  // Queries the path, following links. Never fails: an error is recorded in the result. Safe
+  // from any thread.
+  static FileStamp of(const std::string& path);
+  // True when there is no file at the path (nothing there, or a part of the path not a folder).
+  bool absent() const;
+  // True when both found the same version of a file, or neither found a file.
+  bool sameVersion(const FileStamp& other) const;
+};
+
+}  // namespace ZYPH
 
 // One property file: its parsed document and a name index over its "property" elements.
 // Not safe for concurrent use.
@@ -47,12 +74,17 @@ class configfile {
 
   // The file's modification time in whole seconds; 0 when it does not exist or cannot be had.
   std::time_t getLastWriteTime();
-  // True when the modification time differs from the one recorded at the last load or save.
+  // True when the file on disk is not the version recorded at the last successful load or at the
+  // last save: another file, another size or another modification time. A missing file, or one
+  // whose status cannot be had (logged), counts as no file.
   bool isFileChanged();
+  // As isFileChanged, with the file's status as `onDisk` found it (FileStamp::of this path).
+  bool isFileChanged(const ZYPH::FileStamp& onDisk);
 
  private:
   std::string m_path;
-  std::time_t m_lastWriteTime;
+  // The version read by the last successful load or written by the last save; none otherwise.
+  ZYPH::FileStamp m_stamp;
   TiXmlDocument m_doc;
   TiXmlNode* m_properties;
   std::map<std::string, TiXmlElement*> m_elements;
@@ -89,11 +121,14 @@ class Config {
   // replacing any file there, and adds it as with addFile(path, true).
   bool addNewFile(const std::string& path, const std::string& rootName);
 
-  // Whether lookups re-read files whose modification time changed; off after construction.
+  // Whether lookups re-read files that changed on disk; off after construction.
   bool isAutomaticReload() const { return m_automaticReload; }
   void setAutomaticReload(bool automaticReload) { m_automaticReload = automaticReload; }
 
  private:
+  // With automatic reload on, reloads the file at that index if it changed on disk.
+  void reloadIfChanged(std::size_t index);
+
   std::vector<std::unique_ptr<configfile>> m_files;
   bool m_automaticReload;
 };

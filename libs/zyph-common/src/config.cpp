@@ -23,6 +23,14 @@ bool writeDocument(const TiXmlDocument& doc, const std::string& path, std::strin
   return false;
 }
 
+// Valid text without control characters may go into a log line as it is.
+bool printable(const std::string& text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace ZYPH {
@@ -210,6 +218,16 @@ bool Config::get(const std::string& name, std::string& value, std::string& baseV
 }
 
 bool Config::set(const std::string& name, const std::string& value) {
+  // The value may be a secret: it never goes into the log.
+  if (!isXmlText(name)) {
+    ZYPH_LOG_ERROR("cannot set property, the name is not valid XML text");
+    return false;
+  }
+  if (!isXmlText(value)) {
+    ZYPH_LOG_ERROR("cannot set property, the value is not valid XML text. name="
+                   << (printable(name) ? name : std::string("(not printable)")));
+    return false;
+  }
   std::string current;
   if (get(name, current) && current == value) return true;
   if (m_files.empty()) {

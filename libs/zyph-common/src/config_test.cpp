@@ -95,6 +95,78 @@ TEST_F(ConfigTest, SetWritesOnlyTheNewestFileAndOnlyWhenTheValueChanges) {
   EXPECT_EQ((std::map<std::string, std::string>{{"x", "3"}, {"y", "new"}}), values);
 }
 
+TEST_F(ConfigTest, TextThatAFileCannotCarryIsRefusedAndNothingIsWritten) {
+  // With a declaration the XML library reads the file as UTF-8, so a stray byte would make the
+  // saved file unreadable.
+  const std::string path =
+      write("top.xml", "<?xml version=\"1.0\" ?>\n" + propertyFile({{"key", "old"}}));
+  const std::string before = zyph_testing::readFile(path);
+  ZYPH::Config config;
+  ASSERT_TRUE(config.addFile(path, true));
+
+  struct Case {
+    std::string name;
+    std::string value;
+    std::string message;
+  };
+  const std::string valueRefused = "[ERROR] cannot set property, the value is not valid XML text. name=";
+  const std::string nameRefused = "[ERROR] cannot set property, the name is not valid XML text";
+  const Case cases[] = {
+      {"key", "\xC3", valueRefused + "key"},
+      {"key", "secret\x01", valueRefused + "key"},
+      {"key", "\xED\xA0\x80", valueRefused + "key"},
+      {"key", "\xEF\xBF\xBF", valueRefused + "key"},
+      {"new", "\xC3", valueRefused + "new"},
+      {"tab\tname", "\x1B", valueRefused + "(not printable)"},
+      {"\xC3", "fine", nameRefused},
+      {"bad\x02", "fine", nameRefused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    clearLog();
+    EXPECT_FALSE(config.set(c.name, c.value));
+    const std::string text = log();
+    EXPECT_TRUE(m_log.logged(c.message)) << text;
+    EXPECT_EQ(text.find("[ERROR]"), text.rfind("[ERROR]")) << "one error line";
+    EXPECT_EQ(std::string::npos, text.find(c.value)) << "the value stays out of the log";
+    EXPECT_EQ(before, zyph_testing::readFile(path));
+    std::string value;
+    if (c.name != "key") {
+      EXPECT_FALSE(config.get(c.name, value)) << "nor is it added in memory";
+    }
+  }
+  std::string value;
+  ASSERT_TRUE(config.get("key", value));
+  EXPECT_EQ("old", value);
+}
+
+TEST_F(ConfigTest, AcceptedTextReadsBackAsItWasSet) {
+  const std::string texts[] = {
+      "tab\tline\nreturn\r\nend",
+      "\r",
+      "  blanks around  ",
+      "<&>\"'",
+      "&#x41; &amp; &#65;",
+      "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+      "\x7F\xC2\x85",
+  };
+  const std::string files[] = {"<?xml version=\"1.0\" ?>\n" + propertyFile({}), propertyFile({})};
+  for (const std::string& file : files) {
+    const std::string path = write("top.xml", file);
+    ZYPH::Config config;
+    ASSERT_TRUE(config.addFile(path, true));
+    for (const std::string& text : texts) ASSERT_TRUE(config.set(text, text)) << text;
+
+    ZYPH::Config reread;
+    ASSERT_TRUE(reread.addFile(path, true)) << log();
+    for (const std::string& text : texts) {
+      std::string value;
+      EXPECT_TRUE(reread.get(text, value)) << text;
+      EXPECT_EQ(text, value);
+    }
+  }
+}
+
 TEST_F(ConfigTest, NewFileHasTheGivenRootAndTheProperPrintedLayout) {
   const std::string path = m_dir.file("new.xml");
   zyph_testing::writeFile(path, "old content that is replaced");

@@ -85,6 +85,12 @@ TEST_F(ServiceTest, PropertiesOfAnInitialisedService) {
   EXPECT_TRUE(service.getProperty("version", value, base, found));
   EXPECT_EQ("2", value);
   EXPECT_EQ("1", base);
+
+  // Text that the runtime file could not read back is refused before anything is written.
+  const std::string runtime = zyph_testing::readFile(home("provider/provider-runtime.xml"));
+  EXPECT_FALSE(service.setProperty("version", "\xC3"));
+  EXPECT_EQ(runtime, zyph_testing::readFile(home("provider/provider-runtime.xml")));
+  EXPECT_TRUE(logged("[ERROR] cannot set property, the value is not valid XML text. name=version"));
 }
 
 TEST_F(ServiceTest, ServiceThatCannotBeInitialisedRefusesPropertyAccess) {

@@ -4,10 +4,14 @@
 # zyph_host_test(NAME SOURCES... LIBS...): a GoogleTest program run inside the host sandbox,
 #   labelled "host"; it reports SKIP when the sandbox cannot be made, and refuses to run
 #   anywhere but inside it.
+# Both do nothing when ZYPH_BUILD_TESTS is off.
 
 set(ZYPH_SANDBOX "${CMAKE_SOURCE_DIR}/tests/sandbox/run" CACHE INTERNAL "host sandbox runner")
 
 function(zyph_unit_test name)
+  if(NOT ZYPH_BUILD_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
@@ -16,6 +20,9 @@ function(zyph_unit_test name)
 endfunction()
 
 function(zyph_host_test name)
+  if(NOT ZYPH_BUILD_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} zyph-testing-host-main GTest::gtest Threads::Threads)

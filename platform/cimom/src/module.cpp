@@ -7,8 +7,8 @@
 #include <set>
 
 #include "cimom/values.h"
-#include "cimple/cmpi.h"
 #include "cimple/features.h"
+#include "cmpi/cmpi.h"
 
 namespace cimom {
 
@@ -54,8 +54,9 @@ class Borrowed {
 template <class MI>
 MI* interfaceFrom(void* make, const Registration* r, const char* kind, Error& error) {
   if (!make) return nullptr;
-  typedef MI* (*Factory)(const CMPIBroker*, const CMPIContext*, CMPIStatus*);
-  MI* mi = reinterpret_cast<Factory>(make)(nullptr, nullptr, nullptr);
+  // A module's factory: broker, context and status pointer in, the interface object out.
+  typedef void* (*Factory)(void* broker, void* context, void* status);
+  MI* mi = static_cast<MI*>(reinterpret_cast<Factory>(make)(nullptr, nullptr, nullptr));
   if (!mi) {
     fail(error, ErrorKind::kRequest,
          std::string("provider ") + r->provider_name + " gave no " + kind + " interface");
@@ -90,7 +91,7 @@ int fillParameters(Instance* record, void* data) {
            "method " + request->method + " has no parameter " + param.first);
       return CMPI_RC_ERR_INVALID_PARAMETER;
     }
-    if (!(feature->flags & cimple::CIMPLE_FLAG_IN)) {
+    if (!(feature->flags & CIMPLE_FLAG_IN)) {
       fail(*request->error, ErrorKind::kBadValue,
            std::string(feature->name) + " is not an in-parameter of " + request->method);
       return CMPI_RC_ERR_INVALID_PARAMETER;
@@ -113,7 +114,7 @@ int fillParameters(Instance* record, void* data) {
 }  // namespace
 
 bool isA(const Meta_Class* meta_class, const Meta_Class* ancestor) {
-  for (; meta_class; meta_class = meta_class->super_class)
+  for (; meta_class; meta_class = meta_class->super_meta_class)
     if (meta_class == ancestor) return true;
   return false;
 }
@@ -169,7 +170,7 @@ bool Module::readRegistrations(Error& error) {
     } else {
       // Without a repository, the provider's class and its ancestors, superclasses first.
       std::vector<const Meta_Class*> chain;
-      for (const Meta_Class* c = r->meta_class; c; c = c->super_class) chain.insert(chain.begin(), c);
+      for (const Meta_Class* c = r->meta_class; c; c = c->super_meta_class) chain.insert(chain.begin(), c);
       for (const Meta_Class* c : chain)
         if (seen.insert(c).second) m_classes.push_back(c);
     }
@@ -229,7 +230,7 @@ bool Module::get(const Meta_Class* meta_class, const std::vector<NamedValue>& ke
     if (!feature)
       return fail(error, ErrorKind::kUnknownName,
                   std::string("class ") + meta_class->name + " has no property " + key.first);
-    if (!cimple::is_property(feature) || !(feature->flags & cimple::CIMPLE_FLAG_KEY))
+    if (!cimple::is_property(feature) || !(feature->flags & CIMPLE_FLAG_KEY))
       return fail(error, ErrorKind::kBadValue,
                   std::string(feature->name) + " is not a key of " + meta_class->name);
     std::string message;
@@ -240,7 +241,7 @@ bool Module::get(const Meta_Class* meta_class, const std::vector<NamedValue>& ke
   }
   for (std::size_t i = 0; i < meta_class->num_meta_features; ++i) {
     const Meta_Feature* feature = meta_class->meta_features[i];
-    if (cimple::is_property(feature) && (feature->flags & cimple::CIMPLE_FLAG_KEY) &&
+    if (cimple::is_property(feature) && (feature->flags & CIMPLE_FLAG_KEY) &&
         !given.count(feature))
       return fail(error, ErrorKind::kBadValue,
                   std::string("key ") + feature->name + " of " + meta_class->name + " is missing");

@@ -8,7 +8,6 @@
 
 #include "cimom/values.h"
 #include "cimple/features.h"
-#include "cimple/types.h"
 
 namespace cimom {
 
@@ -39,18 +38,18 @@ std::string featureQualifiers(const Meta_Feature* feature, bool overrides) {
   std::vector<std::string> list;
   if (overrides) list.push_back(std::string("Override(\"") + feature->name + "\")");
   const std::uint32_t f = feature->flags;
-  addQualifier(list, f, cimple::CIMPLE_FLAG_KEY, "Key");
-  addQualifier(list, f, cimple::CIMPLE_FLAG_REQUIRED, "Required");
-  addQualifier(list, f, cimple::CIMPLE_FLAG_WRITE, "Write");
-  addQualifier(list, f, cimple::CIMPLE_FLAG_IN, "In");
-  addQualifier(list, f, cimple::CIMPLE_FLAG_OUT, "Out");
-  addQualifier(list, f, cimple::CIMPLE_FLAG_GAUGE, "Gauge");
-  addQualifier(list, f, cimple::CIMPLE_FLAG_EXPERIMENTAL, "Experimental");
-  if ((f & cimple::CIMPLE_FLAG_EMBEDDED_INSTANCE) && cimple::is_reference(feature)) {
+  addQualifier(list, f, CIMPLE_FLAG_KEY, "Key");
+  addQualifier(list, f, CIMPLE_FLAG_REQUIRED, "Required");
+  addQualifier(list, f, CIMPLE_FLAG_WRITE, "Write");
+  addQualifier(list, f, CIMPLE_FLAG_IN, "In");
+  addQualifier(list, f, CIMPLE_FLAG_OUT, "Out");
+  addQualifier(list, f, CIMPLE_FLAG_GAUGE, "Gauge");
+  addQualifier(list, f, CIMPLE_FLAG_EXPERIMENTAL, "Experimental");
+  if ((f & CIMPLE_FLAG_EMBEDDED_INSTANCE) && cimple::is_reference(feature)) {
     const Meta_Reference* reference = reinterpret_cast<const Meta_Reference*>(feature);
     list.push_back(std::string("EmbeddedInstance(\"") + reference->meta_class->name + "\")");
   } else {
-    addQualifier(list, f, cimple::CIMPLE_FLAG_EMBEDDED_INSTANCE, "EmbeddedInstance");
+    addQualifier(list, f, CIMPLE_FLAG_EMBEDDED_INSTANCE, "EmbeddedInstance");
   }
   return qualifierList(list);
 }
@@ -61,7 +60,7 @@ std::string number(const void* cell) {
 }
 
 std::string defaultMof(const Meta_Property* property) {
-  const void* cell = property->default_value;
+  const void* cell = property->value;
   switch (property->type) {
     case cimple::BOOLEAN: return *static_cast<const bool*>(cell) ? "true" : "false";
     case cimple::UINT8: return number<cimple::uint8>(cell);
@@ -85,7 +84,7 @@ std::string defaultMof(const Meta_Property* property) {
 std::string declaration(const Meta_Feature* feature) {
   if (cimple::is_reference(feature)) {
     const Meta_Reference* reference = reinterpret_cast<const Meta_Reference*>(feature);
-    if (feature->flags & cimple::CIMPLE_FLAG_EMBEDDED_INSTANCE)
+    if (feature->flags & CIMPLE_FLAG_EMBEDDED_INSTANCE)
       return std::string("string ") + feature->name;
     return std::string(reference->meta_class->name) + " REF " + feature->name;
   }
@@ -115,7 +114,7 @@ std::string methodDeclaration(const Meta_Method* method) {
 
 // True when `feature` replaces a feature of the same name in the superclass.
 bool overridesInherited(const Meta_Class* meta_class, const Meta_Feature* feature) {
-  const Meta_Class* super = meta_class->super_class;
+  const Meta_Class* super = meta_class->super_meta_class;
   if (!super) return false;
   for (std::size_t i = 0; i < super->num_meta_features; ++i)
     if (strcasecmp(super->meta_features[i]->name, feature->name) == 0) return true;
@@ -135,7 +134,7 @@ void appendMemberMof(std::string& out, const cimple::Instance* instance,
   if (cimple::is_reference(feature)) {
     const cimple::Instance* referenced = *static_cast<const cimple::Instance* const*>(member);
     if (!referenced) return;
-    if (feature->flags & cimple::CIMPLE_FLAG_EMBEDDED_INSTANCE) {
+    if (feature->flags & CIMPLE_FLAG_EMBEDDED_INSTANCE) {
       out += indent + feature->name + " = instance of " + referenced->meta_class->name + "\n" +
              indent + "{\n";
       appendMembersMof(out, referenced, indent + kIndent);
@@ -159,34 +158,34 @@ std::string memberJson(const cimple::Instance* instance, const Meta_Feature* fea
   if (cimple::is_reference(feature)) {
     const cimple::Instance* referenced = *static_cast<const cimple::Instance* const*>(member);
     if (!referenced) return "null";
-    if (feature->flags & cimple::CIMPLE_FLAG_EMBEDDED_INSTANCE) return instanceJson(referenced);
+    if (feature->flags & CIMPLE_FLAG_EMBEDDED_INSTANCE) return instanceJson(referenced);
     return jsonString(objectPath(referenced));
   }
   return jsonValue(asProperty(feature), member);
 }
 
 bool isOutput(const Meta_Feature* feature) {
-  return isReturnValue(feature) || (feature->flags & cimple::CIMPLE_FLAG_OUT);
+  return isReturnValue(feature) || (feature->flags & CIMPLE_FLAG_OUT);
 }
 
 }  // namespace
 
 std::string classMof(const Meta_Class* meta_class, bool inherited) {
   std::vector<std::string> qualifiers;
-  addQualifier(qualifiers, meta_class->flags, cimple::CIMPLE_FLAG_ABSTRACT, "Abstract");
-  addQualifier(qualifiers, meta_class->flags, cimple::CIMPLE_FLAG_INDICATION, "Indication");
-  addQualifier(qualifiers, meta_class->flags, cimple::CIMPLE_FLAG_EXPERIMENTAL, "Experimental");
+  addQualifier(qualifiers, meta_class->flags, CIMPLE_FLAG_ABSTRACT, "Abstract");
+  addQualifier(qualifiers, meta_class->flags, CIMPLE_FLAG_INDICATION, "Indication");
+  addQualifier(qualifiers, meta_class->flags, CIMPLE_FLAG_EXPERIMENTAL, "Experimental");
   std::string out;
   if (!qualifiers.empty()) {
     out = qualifierList(qualifiers);
     out.back() = '\n';
   }
   out += std::string("class ") + meta_class->name;
-  if (meta_class->super_class) out += std::string(" : ") + meta_class->super_class->name;
+  if (meta_class->super_meta_class) out += std::string(" : ") + meta_class->super_meta_class->name;
   out += "\n{\n";
   for (std::size_t i = 0; i < meta_class->num_meta_features; ++i) {
     const Meta_Feature* feature = meta_class->meta_features[i];
-    bool local = !meta_class->local_flags || meta_class->local_flags[i];
+    bool local = !meta_class->locals || meta_class->locals[i].local;
     if (!local && !inherited) continue;
     bool overrides = local && overridesInherited(meta_class, feature);
     out += kIndent;
@@ -195,7 +194,7 @@ std::string classMof(const Meta_Class* meta_class, bool inherited) {
              methodDeclaration(reinterpret_cast<const Meta_Method*>(feature));
     } else {
       out += featureQualifiers(feature, overrides) + declaration(feature);
-      if (cimple::is_property(feature) && asProperty(feature)->default_value &&
+      if (cimple::is_property(feature) && asProperty(feature)->value &&
           asProperty(feature)->subscript == 0)
         out += " = " + defaultMof(asProperty(feature));
     }

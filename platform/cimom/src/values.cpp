@@ -198,7 +198,7 @@ std::string objectPath(const cimple::Instance* instance) {
   cimple::Feature_List features = cimple::features_of(instance);
   for (std::size_t i = 0; i < features.count; ++i) {
     const cimple::Meta_Feature* feature = features.items[i];
-    if (!cimple::is_property(feature) || !(feature->flags & cimple::CIMPLE_FLAG_KEY)) continue;
+    if (!cimple::is_property(feature) || !(feature->flags & CIMPLE_FLAG_KEY)) continue;
     path += separator;
     path += feature->name;
     path += "=";

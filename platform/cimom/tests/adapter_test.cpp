@@ -11,13 +11,40 @@
 
 #include "cimple/cimple.h"
 #include "cimple/features.h"
+#include "cmpi/cmpi.h"
+
+extern "C" int cimple_cmpi_adapter(void* kind, void* state, void* registration, void* broker,
+                                   void* context, void* provider_name, void* interface_kind,
+                                   void* mi);
 
 namespace {
 
 using cimple::Instance;
 
-typedef CMPIInstanceMI* (*InstanceFactory)(const CMPIBroker*, const CMPIContext*, CMPIStatus*);
-typedef CMPIMethodMI* (*MethodFactory)(const CMPIBroker*, const CMPIContext*, CMPIStatus*);
+// The module's factories, typed as the object manager sees them.
+typedef void* (*Factory)(void* broker, void* context, void* status);
+class InstanceFactory {
+ public:
+  InstanceFactory(void* f = nullptr) : m_f(reinterpret_cast<Factory>(f)) {}
+  explicit operator bool() const { return m_f != nullptr; }
+  CMPIInstanceMI* operator()(void* b, void* c, void* s) const {
+    return static_cast<CMPIInstanceMI*>(m_f(b, c, s));
+  }
+
+ private:
+  Factory m_f;
+};
+class MethodFactory {
+ public:
+  MethodFactory(void* f = nullptr) : m_f(reinterpret_cast<Factory>(f)) {}
+  explicit operator bool() const { return m_f != nullptr; }
+  CMPIMethodMI* operator()(void* b, void* c, void* s) const {
+    return static_cast<CMPIMethodMI*>(m_f(b, c, s));
+  }
+
+ private:
+  Factory m_f;
+};
 typedef cimple::Registration* (*ModuleEntry)();
 typedef void (*Lifecycle)(int counts[4]);
 
@@ -45,10 +72,8 @@ class AdapterTest : public ::testing::Test {
   void SetUp() override {
     m_handle = dlopen(TEST_MODULE, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(m_handle, nullptr) << dlerror();
-    m_instance_factory = reinterpret_cast<InstanceFactory>(
-        dlsym(m_handle, "TEST_Widget_Provider_Create_InstanceMI"));
-    m_method_factory =
-        reinterpret_cast<MethodFactory>(dlsym(m_handle, "TEST_Widget_Provider_Create_MethodMI"));
+    m_instance_factory = InstanceFactory(dlsym(m_handle, "TEST_Widget_Provider_Create_InstanceMI"));
+    m_method_factory = MethodFactory(dlsym(m_handle, "TEST_Widget_Provider_Create_MethodMI"));
     m_lifecycle = reinterpret_cast<Lifecycle>(dlsym(m_handle, "test_module_lifecycle"));
     ModuleEntry entry = reinterpret_cast<ModuleEntry>(dlsym(m_handle, "cimple_module"));
     ASSERT_TRUE(m_instance_factory && m_method_factory && m_lifecycle && entry);
@@ -87,8 +112,8 @@ class AdapterTest : public ::testing::Test {
   }
 
   void* m_handle = nullptr;
-  InstanceFactory m_instance_factory = nullptr;
-  MethodFactory m_method_factory = nullptr;
+  InstanceFactory m_instance_factory;
+  MethodFactory m_method_factory;
   Lifecycle m_lifecycle = nullptr;
   const cimple::Registration* m_registration = nullptr;
   int m_base[4] = {0, 0, 0, 0};
@@ -135,17 +160,22 @@ TEST_F(AdapterTest, CleanupWithoutUseCreatesNothing) {
 }
 
 TEST_F(AdapterTest, RefusesMalformedFactoryCalls) {
-  unsigned char block[CIMPLE_ADAPTER_STATE_SIZE] = {};
+  union {
+    double alignment;
+    char bytes[2048];
+  } block = {};
   const char* name = m_registration->provider_name;
   struct Case {
-    int kind;
+    long kind;
     const char* provider;
-    int interface_kind;
+    long interface_kind;
   } cases[] = {{'X', name, 'I'}, {'C', name, 'Q'}, {'C', "Other_Provider", 'I'}};
   for (const Case& c : cases) {
     void* mi = nullptr;
-    EXPECT_EQ(cimple_cmpi_adapter(c.kind, block, m_registration, nullptr, nullptr, c.provider,
-                                  c.interface_kind, &mi),
+    EXPECT_EQ(cimple_cmpi_adapter(reinterpret_cast<void*>(c.kind), &block,
+                                  const_cast<cimple::Registration*>(m_registration), nullptr,
+                                  nullptr, const_cast<char*>(c.provider),
+                                  reinterpret_cast<void*>(c.interface_kind), &mi),
               -1);
     EXPECT_EQ(mi, nullptr);
   }
@@ -163,7 +193,8 @@ TEST_F(AdapterTest, EnumerationDeliversEveryInstanceThenTheEndMarker) {
   ASSERT_EQ(r->proc(r, cimple::OPERATION_CREATE_PROVIDER, &provider, nullptr, nullptr, nullptr,
                     nullptr, nullptr, nullptr, nullptr),
             0);
-  cimple::Enum_Instances_Proc record = [](Instance* instance, int status, void* data) {
+  cimple::Enum_Instances_Proc record = [](Instance* instance, cimple::Enum_Instances_Status status,
+                                          void* data) {
     auto* calls = static_cast<std::vector<Call>*>(data);
     calls->push_back({instance ? id_of(instance) : "<end>", status});
     cimple::destroy(instance);
@@ -222,7 +253,7 @@ TEST_F(AdapterTest, GetFallsBackToKeyMatchingWhenTheProviderReturns61) {
   }
 
   // Keys of another class are refused before the provider sees them.
-  const cimple::Meta_Class* other = m_registration->meta_class->repository->meta_classes[2];
+  const cimple::Meta_Class* other = m_registration->meta_class->meta_repository->meta_classes[2];
   Instance* foreign = cimple::create(other, false);
   Instance* found = nullptr;
   EXPECT_EQ(mi->ft->getInstance(mi, nullptr, foreign, &found).rc, CMPI_RC_ERR_INVALID_CLASS);

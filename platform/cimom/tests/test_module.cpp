@@ -14,16 +14,26 @@
 
 #include "cimple/cimple.h"
 
+#define TEST_EXPORT __attribute__((visibility("default")))
+
+// The runtime's adapter, declared by the module itself.
+extern "C" int cimple_cmpi_adapter(void* kind, void* state, void* registration, void* broker,
+                                   void* context, void* provider_name, void* interface_kind,
+                                   void* mi);
+
+namespace {
+// The module's own reference to the runtime's version symbol, which optimisation keeps.
+[[gnu::used]] volatile int test_version_pin = __cimple_version_1_1_0;
+}  // namespace
+
 namespace cimple {
 
-struct TEST_Base {
-  Instance __instance;
+struct TEST_Base : Instance {
   Property<String> Caption;
   static const Meta_Class static_meta_class;
 };
 
-struct TEST_Widget {
-  Instance __instance;
+struct TEST_Widget : Instance {
   Property<String> Caption;
   Property<String> Id;
   Property<uint8> Count8;
@@ -40,29 +50,25 @@ struct TEST_Widget {
   static const Meta_Class static_meta_class;
 };
 
-struct TEST_Note {
-  Instance __instance;
+struct TEST_Note : Instance {
   Property<String> Text;
   static const Meta_Class static_meta_class;
 };
 
-struct TEST_Widget_Resize_method {
-  Instance __instance;
+struct TEST_Widget_Resize_method : Instance {
   Property<uint32> NewSize;
   Property<uint32> OldSize;
   Property<uint32> return_value;
   static const Meta_Method static_meta_class;
 };
 
-struct TEST_Widget_Echo_method {
-  Instance __instance;
+struct TEST_Widget_Echo_method : Instance {
   Property<sint32> Status;
   Property<uint32> return_value;
   static const Meta_Method static_meta_class;
 };
 
-struct TEST_Widget_Clone_method {
-  Instance __instance;
+struct TEST_Widget_Clone_method : Instance {
   TEST_Widget* Copy;
   Property<uint32> return_value;
   static const Meta_Method static_meta_class;
@@ -72,7 +78,15 @@ extern const Meta_Repository test_repository;
 
 namespace {
 
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
 const std::uint32_t P = CIMPLE_FLAG_PROPERTY | CIMPLE_FLAG_READ;
+
+// A default's cell seen as the runtime's opaque value.
+template <class T>
+const Meta_Value* cell(const T& value) {
+  return reinterpret_cast<const Meta_Value*>(&value);
+}
 
 const char* const caption_default = "a widget";
 const sint8 level_default = -8;
@@ -82,26 +96,26 @@ const bool enabled_default = true;
 const char* const stamp_default = "20240229123000.000000-300";
 
 const Meta_Property base_Caption = {0, P, "Caption", nullptr, 0, STRING, 0,
-                                    offsetof(TEST_Base, Caption), &caption_default};
+                                    offsetof(TEST_Base, Caption), cell(caption_default)};
 const Meta_Feature* const base_features[] = {
     reinterpret_cast<const Meta_Feature*>(&base_Caption)};
-const std::uint8_t base_local[] = {1};
+const Meta_Feature_Local base_local[] = {{1}};
 
 #define WIDGET_PROPERTY(NAME, FLAGS, TYPE, SUBSCRIPT, DEFAULT)                            \
   const Meta_Property widget_##NAME = {0, P | (FLAGS), #NAME, nullptr, 0, TYPE, SUBSCRIPT, \
                                        offsetof(TEST_Widget, NAME), DEFAULT};
 WIDGET_PROPERTY(Id, CIMPLE_FLAG_KEY, STRING, 0, nullptr)
 WIDGET_PROPERTY(Count8, CIMPLE_FLAG_WRITE, UINT8, 0, nullptr)
-WIDGET_PROPERTY(Level8, 0, SINT8, 0, &level_default)
-WIDGET_PROPERTY(Size16, 0, UINT16, 0, &size_default)
+WIDGET_PROPERTY(Level8, 0, SINT8, 0, cell(level_default))
+WIDGET_PROPERTY(Size16, 0, UINT16, 0, cell(size_default))
 WIDGET_PROPERTY(Delta16, 0, SINT16, 0, nullptr)
 WIDGET_PROPERTY(Total32, CIMPLE_FLAG_GAUGE, UINT32, 0, nullptr)
 WIDGET_PROPERTY(Offset32, 0, SINT32, 0, nullptr)
-WIDGET_PROPERTY(Big64, 0, UINT64, 0, &big_default)
+WIDGET_PROPERTY(Big64, 0, UINT64, 0, cell(big_default))
 WIDGET_PROPERTY(Neg64, 0, SINT64, 0, nullptr)
-WIDGET_PROPERTY(Enabled, CIMPLE_FLAG_REQUIRED, BOOLEAN, 0, &enabled_default)
+WIDGET_PROPERTY(Enabled, CIMPLE_FLAG_REQUIRED, BOOLEAN, 0, cell(enabled_default))
 WIDGET_PROPERTY(Tags, 0, STRING, -1, nullptr)
-WIDGET_PROPERTY(Stamp, 0, DATETIME, 0, &stamp_default)
+WIDGET_PROPERTY(Stamp, 0, DATETIME, 0, cell(stamp_default))
 #undef WIDGET_PROPERTY
 
 const Meta_Property resize_NewSize = {0, CIMPLE_FLAG_PROPERTY | CIMPLE_FLAG_IN, "NewSize", nullptr,
@@ -126,7 +140,7 @@ const Meta_Property echo_return = {0, CIMPLE_FLAG_PROPERTY | CIMPLE_FLAG_OUT, "r
 const Meta_Feature* const echo_parameters[] = {reinterpret_cast<const Meta_Feature*>(&echo_Status),
                                                reinterpret_cast<const Meta_Feature*>(&echo_return)};
 
-const Meta_Reference clone_Copy = {0, CIMPLE_FLAG_PROPERTY | CIMPLE_FLAG_REFERENCE | CIMPLE_FLAG_OUT,
+const Meta_Reference clone_Copy = {0, CIMPLE_FLAG_REFERENCE | CIMPLE_FLAG_OUT,
                                    "Copy", nullptr, 0, 0, &TEST_Widget::static_meta_class,
                                    offsetof(TEST_Widget_Clone_method, Copy)};
 const Meta_Property clone_return = {0, CIMPLE_FLAG_PROPERTY | CIMPLE_FLAG_OUT, "return_value",
@@ -152,12 +166,12 @@ const Meta_Feature* const widget_features[] = {
     reinterpret_cast<const Meta_Feature*>(&TEST_Widget_Resize_method::static_meta_class),
     reinterpret_cast<const Meta_Feature*>(&TEST_Widget_Echo_method::static_meta_class),
     reinterpret_cast<const Meta_Feature*>(&TEST_Widget_Clone_method::static_meta_class)};
-const std::uint8_t widget_local[] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+const Meta_Feature_Local widget_local[] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 const Meta_Property note_Text = {0, P | CIMPLE_FLAG_KEY, "Text", nullptr, 0, STRING, 0,
                                  offsetof(TEST_Note, Text), nullptr};
 const Meta_Feature* const note_features[] = {reinterpret_cast<const Meta_Feature*>(&note_Text)};
-const std::uint8_t note_local[] = {1};
+const Meta_Feature_Local note_local[] = {{1}};
 
 const Meta_Class* const repository_classes[] = {
     &TEST_Base::static_meta_class, &TEST_Widget::static_meta_class, &TEST_Note::static_meta_class};
@@ -191,8 +205,7 @@ namespace {
 int g_lifecycle[4];  // created, loaded, unloaded, destroyed
 
 TEST_Widget* make_widget(const char* id, uint32 total) {
-  TEST_Widget* widget =
-      reinterpret_cast<TEST_Widget*>(create(&TEST_Widget::static_meta_class, true));
+  TEST_Widget* widget = static_cast<TEST_Widget*>(create(&TEST_Widget::static_meta_class, true));
   widget->Id.set(id);
   widget->Count8.set(255);
   widget->Delta16.set(-16);
@@ -215,29 +228,32 @@ class TEST_Widget_Provider {
   TEST_Widget_Provider() { ++g_lifecycle[0]; }
   ~TEST_Widget_Provider() { ++g_lifecycle[3]; }
 
-  int load() { return ++g_lifecycle[1], 0; }
-  int unload() { return ++g_lifecycle[2], 0; }
+  Load_Status load() { return ++g_lifecycle[1], LOAD_OK; }
+  Unload_Status unload() { return ++g_lifecycle[2], UNLOAD_OK; }
 
-  int get_instance(const TEST_Widget* keys, TEST_Widget*& instance) {
+  Get_Instance_Status get_instance(const TEST_Widget* keys, TEST_Widget*& instance) {
     if (keys->Id.value == String("beta")) {
       instance = make_widget("beta", 2);
       instance->Caption.set("direct");
-      return 0;
+      return GET_INSTANCE_OK;
     }
-    if (keys->Id.value == String("missing")) return 60;
+    if (keys->Id.value == String("missing")) return GET_INSTANCE_NOT_FOUND;
     return GET_INSTANCE_UNSUPPORTED;
   }
 
-  int enum_instances(const TEST_Widget* /*model*/, Enum_Instances_Handler<TEST_Widget>* handler) {
+  Enum_Instances_Status enum_instances(const TEST_Widget* /*model*/,
+                                       Enum_Instances_Handler<TEST_Widget>* handler) {
     handler->handle(make_widget("alpha", 1));
     handler->handle(make_widget("beta", 2));
     handler->handle(make_widget("gamma", 3));
-    return 0;
+    return ENUM_INSTANCES_OK;
   }
 
-  int create_instance(TEST_Widget*) { return CREATE_INSTANCE_UNSUPPORTED; }
-  int delete_instance(const TEST_Widget*) { return DELETE_INSTANCE_UNSUPPORTED; }
-  int modify_instance(const TEST_Widget*, const TEST_Widget*) { return MODIFY_INSTANCE_UNSUPPORTED; }
+  Create_Instance_Status create_instance(TEST_Widget*) { return CREATE_INSTANCE_UNSUPPORTED; }
+  Delete_Instance_Status delete_instance(const TEST_Widget*) { return DELETE_INSTANCE_UNSUPPORTED; }
+  Modify_Instance_Status modify_instance(const TEST_Widget*, const TEST_Widget*) {
+    return MODIFY_INSTANCE_UNSUPPORTED;
+  }
 
   int Resize(const TEST_Widget*, const Property<uint32>& NewSize, Property<uint32>& OldSize,
              Property<uint32>& return_value) {
@@ -263,7 +279,7 @@ int TEST_Widget_Provider_proc(const Registration* registration, int operation, v
                               void* arg1, void* arg2, void* arg3, void* arg4, void* arg5,
                               void* arg6, void* arg7) {
   typedef TEST_Widget_Provider Provider;
-  if (operation != OPERATION_INVOKE_METHOD)
+  if (operation != 10)
     return Instance_Provider_Proc_T<Provider>::proc(registration, operation, arg0, arg1, arg2, arg3,
                                                     arg4, arg5, arg6, arg7);
   Provider* provider = static_cast<Provider*>(arg0);
@@ -288,12 +304,16 @@ Registration* g_registrations = nullptr;
 Registration g_widget_registration("TEST_Module", "TEST_Widget_Provider",
                                    TEST_Widget_Provider_proc, &TEST_Widget::static_meta_class,
                                    g_registrations);
-unsigned char g_widget_state[CIMPLE_ADAPTER_STATE_SIZE];
+union {
+  double alignment;
+  char bytes[2048];
+} g_widget_state;
 
-void* make_interface(int interface_kind) {
+void* make_interface(long interface_kind) {
   void* mi = nullptr;
-  cimple_cmpi_adapter('C', g_widget_state, &g_widget_registration, nullptr, nullptr,
-                      "TEST_Widget_Provider", interface_kind, &mi);
+  cimple_cmpi_adapter(reinterpret_cast<void*>('C'), &g_widget_state, &g_widget_registration,
+                      nullptr, nullptr, const_cast<char*>("TEST_Widget_Provider"),
+                      reinterpret_cast<void*>(interface_kind), &mi);
   return mi;
 }
 
@@ -301,20 +321,17 @@ void* make_interface(int interface_kind) {
 
 }  // namespace cimple
 
-extern "C" CIMPLE_EXPORT cimple::Registration* cimple_module() { return cimple::g_registrations; }
+extern "C" TEST_EXPORT cimple::Registration* cimple_module() { return cimple::g_registrations; }
 
-extern "C" CIMPLE_EXPORT CMPIInstanceMI* TEST_Widget_Provider_Create_InstanceMI(
-    const CMPIBroker*, const CMPIContext*, CMPIStatus*) {
-  return static_cast<CMPIInstanceMI*>(cimple::make_interface('I'));
+extern "C" TEST_EXPORT void* TEST_Widget_Provider_Create_InstanceMI(void*, void*, void*) {
+  return cimple::make_interface('I');
 }
 
-extern "C" CIMPLE_EXPORT CMPIMethodMI* TEST_Widget_Provider_Create_MethodMI(const CMPIBroker*,
-                                                                            const CMPIContext*,
-                                                                            CMPIStatus*) {
-  return static_cast<CMPIMethodMI*>(cimple::make_interface('M'));
+extern "C" TEST_EXPORT void* TEST_Widget_Provider_Create_MethodMI(void*, void*, void*) {
+  return cimple::make_interface('M');
 }
 
 // Copies how often the provider was created, loaded, unloaded and destroyed into `counts`.
-extern "C" CIMPLE_EXPORT void test_module_lifecycle(int counts[4]) {
+extern "C" TEST_EXPORT void test_module_lifecycle(int counts[4]) {
   for (int i = 0; i < 4; ++i) counts[i] = cimple::g_lifecycle[i];
 }

@@ -27,7 +27,9 @@ std::string quote(const std::string& word) {
 // Runs the tool with `args`; "MODULE" stands for the test module's path.
 ToolRun cimom(const std::vector<std::string>& args) {
   zyph_testing::TempDir dir;
-  std::string command = quote(CIMOM_TOOL);
+  // Time stamps are written in the process's zone: give the tool one five hours west of UTC,
+  // from a rule that needs no zone file.
+  std::string command = "TZ=ZYX+5 TZDIR=" + quote(dir.path()) + " " + quote(CIMOM_TOOL);
   for (const std::string& arg : args) command += " " + quote(arg == "MODULE" ? TEST_MODULE : arg);
   command += " >" + quote(dir.file("out")) + " 2>" + quote(dir.file("err")) + " </dev/null";
   int status = std::system(command.c_str());

@@ -1,7 +1,5 @@
 // The CMPI adapter: turns the requests made on its interface objects into calls of a provider's
 // dispatch function, and keeps the provider's life cycle in the module's state block.
-#include "cimple/adapter.h"
-
 #include <pthread.h>
 #include <strings.h>
 
@@ -10,15 +8,21 @@
 #include <vector>
 
 #include "adapter_status.h"
-#include "cimple/enum_handler.h"
 #include "cimple/features.h"
+#include "cmpi/cmpi.h"
 
 namespace cimple {
 
 namespace {
 
+// The size of the block that a module hands the adapter for each of its providers.
+const std::size_t kStateBlockSize = 2048;
+
 // What the adapter keeps of one provider. It lives in the module's zero-initialised block, and
 // all zero bytes are its initial state (for the mutex too: glibc's PTHREAD_MUTEX_INITIALIZER).
+// The registration and the interface objects are written once, by the first factory call, under
+// the lock; every later reader got the interface object from a factory call that took the lock
+// after that, so they read them without it.
 struct Adapter_State {
   pthread_mutex_t lock;
   const Registration* registration;
@@ -29,11 +33,11 @@ struct Adapter_State {
   CMPIMethodMI method_mi;
 };
 
-static_assert(sizeof(Adapter_State) + alignof(Adapter_State) - 1 <= CIMPLE_ADAPTER_STATE_SIZE,
+static_assert(sizeof(Adapter_State) + alignof(Adapter_State) - 1 <= kStateBlockSize,
               "the adapter state must fit the module's block at any alignment");
 
 Adapter_State* state_in(void* block) {
-  std::size_t space = CIMPLE_ADAPTER_STATE_SIZE;
+  std::size_t space = kStateBlockSize;
   return static_cast<Adapter_State*>(
       std::align(alignof(Adapter_State), sizeof(Adapter_State), block, space));
 }
@@ -248,32 +252,42 @@ const CMPIMethodMIFT kMethodFunctions = {method_cleanup, invoke_method};
 
 }  // namespace cimple
 
-extern "C" int cimple_cmpi_adapter(int kind, void* block, const cimple::Registration* registration,
-                                   const CMPIBroker* /*broker*/, const CMPIContext* /*context*/,
-                                   const char* provider_name, int interface_kind, void** mi) {
+// The entry that a module's factory functions call: `kind` 'C'; the provider's zero-initialised
+// 2048-byte state block; its Registration; the broker and context (unused here); the provider's
+// name; 'I' (instance) or 'M' (method) for the interface object to make; where to store it. The
+// letters travel as pointer values. Returns 0 when it stored an interface object, -1 otherwise.
+extern "C" CIMPLE_EXPORT int cimple_cmpi_adapter(void* kind, void* block, void* registration_,
+                                                 void* /*broker*/, void* /*context*/,
+                                                 void* provider_name_, void* interface_kind,
+                                                 void* mi_) {
   using namespace cimple;
-  if (kind != 'C' || !block || !registration || !registration->proc || !registration->meta_class ||
-      !mi)
+  const Registration* registration = static_cast<const Registration*>(registration_);
+  const char* provider_name = static_cast<const char*>(provider_name_);
+  void** mi = static_cast<void**>(mi_);
+  if (reinterpret_cast<long>(kind) != 'C' || !block || !registration || !registration->proc ||
+      !registration->meta_class || !mi)
     return -1;
   if (provider_name && registration->provider_name &&
-      strcasecmp(provider_name, registration->provider_name) != 0) return -1;
+      strcasecmp(provider_name, registration->provider_name) != 0)
+    return -1;
+  const long letter = reinterpret_cast<long>(interface_kind);
+  if (letter != 'I' && letter != 'M') return -1;
   Adapter_State* state = state_in(block);
   Lock lock(state);
   if (state->registration && state->registration != registration) return -1;
-  state->registration = registration;
-  if (interface_kind == 'I') {
+  if (!state->registration) {
+    state->registration = registration;
     state->instance_mi.hdl = state;
     state->instance_mi.ft = &kInstanceFunctions;
-    ++state->instance_mi_out;
-    *mi = &state->instance_mi;
-    return 0;
-  }
-  if (interface_kind == 'M') {
     state->method_mi.hdl = state;
     state->method_mi.ft = &kMethodFunctions;
+  }
+  if (letter == 'I') {
+    ++state->instance_mi_out;
+    *mi = &state->instance_mi;
+  } else {
     ++state->method_mi_out;
     *mi = &state->method_mi;
-    return 0;
   }
-  return -1;
+  return 0;
 }

@@ -1,6 +1,6 @@
 #include "adapter_status.h"
 
-#include "cimple/registration.h"
+#include "cimple/Provider.h"
 
 namespace cimple {
 

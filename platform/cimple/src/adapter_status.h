@@ -1,7 +1,7 @@
 // How the adapter reports provider status codes to the object manager.
 #pragma once
 
-#include "cimple/cmpi.h"
+#include "cmpi/cmpi.h"
 
 namespace cimple {
 

@@ -1,12 +1,11 @@
 #include <sys/time.h>
 
-#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
-#include "cimple/types.h"
+#include "cimple/Datetime.h"
 
 namespace cimple {
 
@@ -25,20 +24,6 @@ sint64 days_from_civil(sint64 year, unsigned month, unsigned day) {
   const unsigned day_of_year = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
   const unsigned day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
   return era * 146097 + static_cast<sint64>(day_of_era) - 719468;
-}
-
-// The date of a day number of days_from_civil.
-void civil_from_days(sint64 days, sint64& year, unsigned& month, unsigned& day) {
-  days += 719468;
-  const sint64 era = (days >= 0 ? days : days - 146096) / 146097;
-  const unsigned day_of_era = static_cast<unsigned>(days - era * 146097);
-  const unsigned year_of_era =
-      (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-  const unsigned day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-  const unsigned shifted_month = (5 * day_of_year + 2) / 153;
-  day = day_of_year - (153 * shifted_month + 2) / 5 + 1;
-  month = shifted_month < 10 ? shifted_month + 3 : shifted_month - 9;
-  year = static_cast<sint64>(year_of_era) + era * 400 + (month <= 2);
 }
 
 bool is_leap(sint64 year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -72,11 +57,10 @@ Datetime Datetime::interval(uint64 usec) {
 
 Datetime Datetime::now() {
   struct timeval tv;
-  gettimeofday(&tv, nullptr);
-  struct tm local;
-  time_t seconds = tv.tv_sec;
-  sint32 offset = localtime_r(&seconds, &local) ? static_cast<sint32>(local.tm_gmtoff / 60) : 0;
-  return Datetime(static_cast<uint64>(tv.tv_sec) * SEC + static_cast<uint64>(tv.tv_usec), offset);
+  struct timezone tz = {0, 0};
+  gettimeofday(&tv, &tz);
+  return Datetime(static_cast<uint64>(tv.tv_sec) * SEC + static_cast<uint64>(tv.tv_usec),
+                  -tz.tz_minuteswest);
 }
 
 std::string Datetime::ascii() const {
@@ -84,26 +68,18 @@ std::string Datetime::ascii() const {
   const unsigned micros = static_cast<unsigned>(m_usec % SEC);
   if (m_interval) {
     uint64 seconds = m_usec / SEC;
-    std::snprintf(text, sizeof text, "%08" PRIu64 "%02u%02u%02u.%06u:000",
+    std::snprintf(text, sizeof text, "%08llu%02u%02u%02u.%06u:000",
                   seconds / kSecondsPerDay, static_cast<unsigned>(seconds / 3600 % 24),
                   static_cast<unsigned>(seconds / 60 % 60), static_cast<unsigned>(seconds % 60),
                   micros);
     return text;
   }
-  const sint64 local = static_cast<sint64>(m_usec / SEC) + static_cast<sint64>(m_offset) * 60;
-  sint64 days = local / kSecondsPerDay;
-  sint64 in_day = local % kSecondsPerDay;
-  if (in_day < 0) {
-    in_day += kSecondsPerDay;
-    --days;
-  }
-  sint64 year;
-  unsigned month, day;
-  civil_from_days(days, year, month, day);
-  std::snprintf(text, sizeof text, "%04" PRId64 "%02u%02u%02u%02u%02u.%06u%c%03d", year, month, day,
-                static_cast<unsigned>(in_day / 3600), static_cast<unsigned>(in_day / 60 % 60),
-                static_cast<unsigned>(in_day % 60), micros, m_offset < 0 ? '-' : '+',
-                std::abs(m_offset));
+  const time_t seconds = static_cast<time_t>(m_usec / SEC);
+  struct tm local;
+  if (!localtime_r(&seconds, &local)) std::memset(&local, 0, sizeof local);
+  std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d.%06u%c%03d", local.tm_year + 1900,
+                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, micros,
+                m_offset < 0 ? '-' : '+', std::abs(m_offset));
   return text;
 }
 

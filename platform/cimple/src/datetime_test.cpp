@@ -1,38 +1,43 @@
 // Date-times: the text forms both ways, offsets on either side of UTC, intervals, leap days, and
-// the current time with the local offset.
-#include <cstdlib>
+// the current time.
+#include <sys/time.h>
+
 #include <ctime>
 
 #include <gtest/gtest.h>
 
-#include "cimple/types.h"
-#include "testing.h"
+#include "cimple/Datetime.h"
+#include "scoped_zone.h"
 
 namespace {
 
 using cimple::Datetime;
 using cimple::uint64;
+using zyph_testing::ScopedZone;
 
 const uint64 kSec = 1000000;
 
+// In a process whose zone has the stamp's offset, the text is the stamp's local time.
 TEST(Datetime, TimeStampsReadAndWriteTheirCimText) {
   const struct {
     uint64 seconds;
     uint64 micros;
     int offset;
+    const char* zone;
     const char* text;
   } cases[] = {
-      {0, 0, 0, "19700101000000.000000+000"},
-      {0, 0, -300, "19691231190000.000000-300"},  // local time before the epoch
-      {0, 0, 60, "19700101010000.000000+060"},
-      {1709227800, 0, -300, "20240229123000.000000-300"},  // a leap day
-      {1709227800, 123456, 330, "20240229230000.123456+330"},
-      {951782400, 999999, 0, "20000229000000.999999+000"},  // the 400-year leap day
-      {951868799, 0, -720, "20000229115959.000000-720"},
-      {4102444800 - 1, 0, 0, "20991231235959.000000+000"},
-      {253402300799, 0, 0, "99991231235959.000000+000"},
+      {0, 0, 0, "UTC0", "19700101000000.000000+000"},
+      {0, 0, -300, "ZYX+5", "19691231190000.000000-300"},  // local time before the epoch
+      {0, 0, 60, "ZYX-1", "19700101010000.000000+060"},
+      {1709227800, 0, -300, "ZYX+5", "20240229123000.000000-300"},  // a leap day
+      {1709227800, 123456, 330, "ZYX-5:30", "20240229230000.123456+330"},
+      {951782400, 999999, 0, "UTC0", "20000229000000.999999+000"},  // the 400-year leap day
+      {951868799, 0, -720, "ZYX+12", "20000229115959.000000-720"},
+      {4102444800 - 1, 0, 0, "UTC0", "20991231235959.000000+000"},
+      {253402300799, 0, 0, "UTC0", "99991231235959.000000+000"},
   };
   for (const auto& c : cases) {
+    ScopedZone zone(c.zone);
     Datetime stamp(c.seconds * kSec + c.micros, c.offset);
     EXPECT_EQ(stamp.ascii(), c.text);
     Datetime parsed;
@@ -96,7 +101,17 @@ TEST(Datetime, RefusesTextThatIsNoDateTimeAndKeepsItsValue) {
   EXPECT_FALSE(value.set(nullptr));
 }
 
+// The text is the instant's wall-clock time in the process's zone, followed by the offset as it
+// was stored: a stamp whose offset is not the zone's reads wrong, which is why callers compute
+// the offset from the zone itself.
+TEST(Datetime, TextShowsTheProcessZonesWallClockWithTheStoredOffset) {
+  ScopedZone zone("ZYX-9");
+  EXPECT_EQ(Datetime(1709227800 * kSec, 540).ascii(), "20240301023000.000000+540");
+  EXPECT_EQ(Datetime(1709227800 * kSec, 0).ascii(), "20240301023000.000000+000");
+}
+
 TEST(Datetime, ArithmeticOnMicrosecondsKeepsTheOffset) {
+  ScopedZone zone("ZYX+5");
   EXPECT_EQ(Datetime::SEC, 1000000u);
   Datetime now(1709227800 * kSec, -300);
   Datetime boot(now.usec() - 3600 * Datetime::SEC, now.offset());
@@ -107,54 +122,19 @@ TEST(Datetime, ArithmeticOnMicrosecondsKeepsTheOffset) {
   EXPECT_EQ(next_day.ascii(), "20240301123000.000000-300");
 }
 
-// Sets TZ to a rule that needs no zone file (TZDIR points to an empty directory, so that nothing of
-// the host's zone database is read) and restores both variables afterwards. The C library keeps
-// the rule until the next tzset, which is left to whoever needs the host's zone again: calling it
-// here would read the host's /etc/localtime.
-class ScopedZone {
- public:
-  explicit ScopedZone(const char* rule) {
-    save("TZ", m_tz, m_had_tz);
-    save("TZDIR", m_tzdir, m_had_tzdir);
-    setenv("TZDIR", m_dir.path().c_str(), 1);
-    setenv("TZ", rule, 1);
-    tzset();
-  }
-  ~ScopedZone() {
-    restore("TZ", m_tz, m_had_tz);
-    restore("TZDIR", m_tzdir, m_had_tzdir);
-  }
-
- private:
-  static void save(const char* name, std::string& value, bool& had) {
-    const char* current = std::getenv(name);
-    had = current != nullptr;
-    if (had) value = current;
-  }
-  static void restore(const char* name, const std::string& value, bool had) {
-    if (had)
-      setenv(name, value.c_str(), 1);
-    else
-      unsetenv(name);
-  }
-
-  zyph_testing::TempDir m_dir;
-  std::string m_tz, m_tzdir;
-  bool m_had_tz = false, m_had_tzdir = false;
-};
-
-TEST(Datetime, NowCarriesTheLocalOffsetInMinutesEastOfUtc) {
-  const struct {
-    const char* rule;
-    int offset;
-  } cases[] = {{"ZYX-3", 180}, {"ZYX+5", -300}, {"ZYX-5:30", 330}, {"UTC0", 0}};
-  for (const auto& c : cases) {
-    ScopedZone zone(c.rule);
+// The offset of now() is gettimeofday's time-zone argument, whatever the process's zone: on
+// Linux normally 0.
+TEST(Datetime, NowTakesItsOffsetFromGettimeofdayNotFromTheZone) {
+  for (const char* rule : {"ZYX-3", "ZYX+5", "UTC0"}) {
+    ScopedZone zone(rule);
+    struct timeval tv;
+    struct timezone tz = {0, 0};
+    gettimeofday(&tv, &tz);
     uint64 before = static_cast<uint64>(std::time(nullptr)) * kSec;
     Datetime now = Datetime::now();
     uint64 after = static_cast<uint64>(std::time(nullptr) + 1) * kSec;
     EXPECT_FALSE(now.is_interval());
-    EXPECT_EQ(now.offset(), c.offset) << c.rule;
+    EXPECT_EQ(now.offset(), -tz.tz_minuteswest) << rule;
     EXPECT_GE(now.usec(), before);
     EXPECT_LT(now.usec(), after);
   }

@@ -5,15 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "cimple/features.h"
-#include "cimple/instance.h"
-#include "cimple/types.h"
 
 namespace {
 
 using namespace cimple;
 
-struct Sample {
-  Instance header;
+struct Sample : Instance {
   Property<uint8> U8;
   Property<sint8> S8;
   Property<uint16> U16;
@@ -35,8 +32,7 @@ struct Sample {
   Property<Array<boolean>> Flags;
 };
 
-struct Sample_Method {
-  Instance header;
+struct Sample_Method : Instance {
   Property<String> Label;
   Sample* Target;
   Property<uint32> return_value;
@@ -59,27 +55,34 @@ const char* const d_stamp = "20240229123000.000000-300";
 const char* const d_period = "00000000000500.000000:000";
 const uint16 d_codes = 7;  // an array default is not applied
 
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
 const std::uint32_t P = CIMPLE_FLAG_PROPERTY;
+
+template <class T>
+const Meta_Value* cell(const T& value) {
+  return reinterpret_cast<const Meta_Value*>(&value);
+}
 
 #define SAMPLE(NAME, TYPE, SUBSCRIPT, DEFAULT) \
   const Meta_Property m_##NAME = {0, P, #NAME, nullptr, 0, TYPE, SUBSCRIPT, offsetof(Sample, NAME), DEFAULT};
-SAMPLE(U8, UINT8, 0, &d_u8)
-SAMPLE(S8, SINT8, 0, &d_s8)
-SAMPLE(U16, UINT16, 0, &d_u16)
-SAMPLE(S16, SINT16, 0, &d_s16)
-SAMPLE(U32, UINT32, 0, &d_u32)
-SAMPLE(S32, SINT32, 0, &d_s32)
-SAMPLE(U64, UINT64, 0, &d_u64)
-SAMPLE(S64, SINT64, 0, &d_s64)
-SAMPLE(Flag, BOOLEAN, 0, &d_flag)
-SAMPLE(R32, REAL32, 0, &d_r32)
-SAMPLE(R64, REAL64, 0, &d_r64)
-SAMPLE(C16, CHAR16, 0, &d_c16)
-SAMPLE(Text, STRING, 0, &d_text)
+SAMPLE(U8, UINT8, 0, cell(d_u8))
+SAMPLE(S8, SINT8, 0, cell(d_s8))
+SAMPLE(U16, UINT16, 0, cell(d_u16))
+SAMPLE(S16, SINT16, 0, cell(d_s16))
+SAMPLE(U32, UINT32, 0, cell(d_u32))
+SAMPLE(S32, SINT32, 0, cell(d_s32))
+SAMPLE(U64, UINT64, 0, cell(d_u64))
+SAMPLE(S64, SINT64, 0, cell(d_s64))
+SAMPLE(Flag, BOOLEAN, 0, cell(d_flag))
+SAMPLE(R32, REAL32, 0, cell(d_r32))
+SAMPLE(R64, REAL64, 0, cell(d_r64))
+SAMPLE(C16, CHAR16, 0, cell(d_c16))
+SAMPLE(Text, STRING, 0, cell(d_text))
 SAMPLE(Plain, STRING, 0, nullptr)
-SAMPLE(Stamp, DATETIME, 0, &d_stamp)
-SAMPLE(Period, DATETIME, 0, &d_period)
-SAMPLE(Codes, UINT16, -1, &d_codes)
+SAMPLE(Stamp, DATETIME, 0, cell(d_stamp))
+SAMPLE(Period, DATETIME, 0, cell(d_period))
+SAMPLE(Codes, UINT16, -1, cell(d_codes))
 SAMPLE(Names, STRING, -1, nullptr)
 SAMPLE(Flags, BOOLEAN, -1, nullptr)
 #undef SAMPLE
@@ -88,7 +91,7 @@ extern const Meta_Class sample_class;
 
 const Meta_Property m_Label = {0, P | CIMPLE_FLAG_IN, "Label", nullptr, 0, STRING, 0,
                                offsetof(Sample_Method, Label), nullptr};
-const Meta_Reference m_Target = {0, P | CIMPLE_FLAG_REFERENCE | CIMPLE_FLAG_OUT, "Target", nullptr,
+const Meta_Reference m_Target = {0, CIMPLE_FLAG_REFERENCE | CIMPLE_FLAG_OUT, "Target", nullptr,
                                  0, 0, &sample_class, offsetof(Sample_Method, Target)};
 const Meta_Property m_return = {0, P | CIMPLE_FLAG_OUT, "return_value", nullptr, 0, UINT32, 0,
                                 offsetof(Sample_Method, return_value), nullptr};
@@ -121,24 +124,31 @@ std::vector<int> null_flags(const Instance* instance) {
   return flags;
 }
 
-TEST(Create, WithoutDefaultsEveryPropertyIsNull) {
+// As the real runtime does: without defaults nothing is null; every value is its type's zero.
+TEST(Create, WithoutDefaultsEveryPropertyIsSetToZero) {
   Instance* instance = create(&sample_class, false);
   ASSERT_NE(instance, nullptr);
   EXPECT_EQ(instance->meta_class, &sample_class);
-  EXPECT_EQ(null_flags(instance), std::vector<int>(19, 1));
-  Sample* s = reinterpret_cast<Sample*>(instance);
+  EXPECT_STREQ(instance->__name_space.c_str(), "");
+  EXPECT_EQ(null_flags(instance), std::vector<int>(19, 0));
+  Sample* s = static_cast<Sample*>(instance);
+  EXPECT_EQ(s->U64.value, 0u);
   EXPECT_STREQ(s->Text.value.c_str(), "");
+  EXPECT_EQ(s->Stamp.value.ascii(), "00000000000000.000000:000");
   EXPECT_EQ(s->Codes.value.size(), 0u);
+
+  nullify_properties(instance);
+  EXPECT_EQ(null_flags(instance), std::vector<int>(19, 1));
   destroy(instance);
 }
 
 TEST(Create, WithDefaultsEachCellIsReadInItsTypesWidth) {
-  Sample* s = reinterpret_cast<Sample*>(create(&sample_class, true));
+  Sample* s = static_cast<Sample*>(create(&sample_class, true));
   ASSERT_NE(s, nullptr);
   std::vector<int> expected(19, 0);
   expected[13] = 1;  // Plain: no default
   expected[16] = expected[17] = expected[18] = 1;  // arrays stay null
-  EXPECT_EQ(null_flags(&s->header), expected);
+  EXPECT_EQ(null_flags(s), expected);
   EXPECT_EQ(s->U8.value, 200);
   EXPECT_EQ(s->S8.value, -100);
   EXPECT_EQ(s->U16.value, 60000);
@@ -152,32 +162,32 @@ TEST(Create, WithDefaultsEachCellIsReadInItsTypesWidth) {
   EXPECT_EQ(s->R64.value, -2.25);
   EXPECT_EQ(s->C16.value, 'Z');
   EXPECT_STREQ(s->Text.value.c_str(), "hello");
-  EXPECT_EQ(s->Stamp.value.ascii(), "20240229123000.000000-300");
+  EXPECT_EQ(s->Stamp.value.usec(), 1709227800 * Datetime::SEC);
   EXPECT_EQ(s->Stamp.value.offset(), -300);
   EXPECT_TRUE(s->Period.value.is_interval());
   EXPECT_EQ(s->Period.value.usec(), 300 * Datetime::SEC);
-  destroy(&s->header);
+  destroy(s);
 }
 
 TEST(Create, MethodRecordsStartNullWithANullReference) {
-  Sample_Method* record = reinterpret_cast<Sample_Method*>(create(&sample_method));
+  Sample_Method* record = static_cast<Sample_Method*>(create(&sample_method));
   ASSERT_NE(record, nullptr);
-  EXPECT_EQ(reinterpret_cast<const void*>(record->header.meta_class),
+  EXPECT_EQ(reinterpret_cast<const void*>(record->meta_class),
             reinterpret_cast<const void*>(&sample_method));
-  Feature_List features = features_of(&record->header);
+  Feature_List features = features_of(record);
   EXPECT_EQ(features.count, 3u);
   EXPECT_EQ(features.items, method_features);
   EXPECT_EQ(record->Label.null, 1);
   EXPECT_EQ(record->Target, nullptr);
   EXPECT_EQ(record->return_value.null, 1);
-  destroy(&record->header);
+  destroy(record);
 }
 
 TEST(Destroy, FreesStringsArraysAndReferencedInstances) {
   // Run under the sanitizer build, a leak of any part shows as a failure.
-  Sample_Method* record = reinterpret_cast<Sample_Method*>(create(&sample_method));
+  Sample_Method* record = static_cast<Sample_Method*>(create(&sample_method));
   record->Label.set("a label long enough to need the heap for sure");
-  Sample* target = reinterpret_cast<Sample*>(create(&sample_class, true));
+  Sample* target = static_cast<Sample*>(create(&sample_class, true));
   Array<String> names;
   for (int i = 0; i < 20; ++i) names.append(String("name that is long enough for the heap"));
   target->Names.set(names);
@@ -189,7 +199,7 @@ TEST(Destroy, FreesStringsArraysAndReferencedInstances) {
   EXPECT_FALSE(target->Flags.value[1]);
   target->Plain.set("plain");
   record->Target = target;
-  destroy(&record->header);
+  destroy(record);
 
   destroy(nullptr);
 }
@@ -197,6 +207,17 @@ TEST(Destroy, FreesStringsArraysAndReferencedInstances) {
 TEST(Create, NullMetaRecordsMakeNothing) {
   EXPECT_EQ(create(static_cast<const Meta_Class*>(nullptr), true), nullptr);
   EXPECT_EQ(create(static_cast<const Meta_Method*>(nullptr)), nullptr);
+}
+
+// The runtime tests the property flag before the reference flag: a reference record that also
+// carries the property flag is taken for a property.
+TEST(Features, ThePropertyFlagIsTestedBeforeTheReferenceFlag) {
+  const Meta_Reference both = {0, CIMPLE_FLAG_PROPERTY | CIMPLE_FLAG_REFERENCE, "Both", nullptr,
+                               0, 0, &sample_class, 0};
+  const Meta_Feature* feature = reinterpret_cast<const Meta_Feature*>(&both);
+  EXPECT_TRUE(is_property(feature));
+  EXPECT_FALSE(is_reference(feature));
+  EXPECT_TRUE(is_reference(reinterpret_cast<const Meta_Feature*>(&m_Target)));
 }
 
 }  // namespace

@@ -1,29 +1,29 @@
 #include <cstring>
 
-#include "cimple/types.h"
+#include "cimple/String.h"
 
 namespace cimple {
 
 namespace {
 
+// A copy of the `size` bytes at `text`, or null (the empty text) when there are none.
 char* copy_text(const char* text, std::size_t size) {
+  if (!text || size == 0) return nullptr;
   char* copy = new char[size + 1];
-  if (size > 0) std::memcpy(copy, text, size);
+  std::memcpy(copy, text, size);
   copy[size] = '\0';
   return copy;
 }
 
 }  // namespace
 
-String::String() : m_text(copy_text("", 0)) {}
+String::String() : m_text(nullptr) {}
 
-String::String(const char* text)
-    : m_text(text ? copy_text(text, std::strlen(text)) : copy_text("", 0)) {}
+String::String(const char* text) : m_text(text ? copy_text(text, std::strlen(text)) : nullptr) {}
 
-String::String(const char* text, std::size_t size)
-    : m_text(text ? copy_text(text, size) : copy_text("", 0)) {}
+String::String(const char* text, std::size_t size) : m_text(copy_text(text, size)) {}
 
-String::String(const String& other) : m_text(copy_text(other.m_text, std::strlen(other.m_text))) {}
+String::String(const String& other) : m_text(copy_text(other.m_text, other.size())) {}
 
 String& String::operator=(const String& other) {
   assign(other);
@@ -37,15 +37,17 @@ void String::assign(const String& other) {
 }
 
 void String::assign(const char* text) {
-  char* copy = text ? copy_text(text, std::strlen(text)) : copy_text("", 0);
+  char* copy = text ? copy_text(text, std::strlen(text)) : nullptr;
   delete[] m_text;
   m_text = copy;
 }
 
-std::size_t String::size() const { return std::strlen(m_text); }
+const char* String::c_str() const { return m_text ? m_text : ""; }
+
+std::size_t String::size() const { return m_text ? std::strlen(m_text) : 0; }
 
 bool String::operator==(const String& other) const {
-  return std::strcmp(m_text, other.m_text) == 0;
+  return std::strcmp(c_str(), other.c_str()) == 0;
 }
 
 }  // namespace cimple

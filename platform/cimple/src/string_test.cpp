@@ -1,7 +1,26 @@
 // Strings: copies that own their text.
 #include <gtest/gtest.h>
 
-#include "cimple/types.h"
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "cimple/String.h"
+
+namespace {
+
+// Array allocations made by this program, the runtime library's included.
+std::atomic<long> g_array_allocations{0};
+
+}  // namespace
+
+void* operator new[](std::size_t size) {
+  ++g_array_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -36,6 +55,22 @@ TEST(String, EmptyAndNullTextsAreTheEmptyText) {
   s.assign(static_cast<const char*>(nullptr));
   EXPECT_STREQ(s.c_str(), "");
   EXPECT_EQ(s.size(), 0u);
+}
+
+// Instances hold many empty strings: they must cost no allocation.
+TEST(String, TheEmptyTextAllocatesNothing) {
+  const long before = g_array_allocations;
+  {
+    String empty;
+    String copy(empty);
+    String assigned("");
+    assigned = copy;
+    String cut("abc", 0);
+    EXPECT_STREQ(assigned.c_str(), "");
+  }
+  EXPECT_EQ(g_array_allocations - before, 0);
+  String text("x");
+  EXPECT_EQ(g_array_allocations - before, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "host_clock.h"
 #include "timezone.h"
 #include "zyph/resource.h"
 #include "zyph/util.h"
@@ -51,16 +52,16 @@ uint32 runShutdown(const char* command) {
 
 }  // namespace
 
-int ZYPH_OperatingSystem_Provider::load() { return 0; }
+Load_Status ZYPH_OperatingSystem_Provider::load() { return LOAD_OK; }
 
-int ZYPH_OperatingSystem_Provider::unload() { return 0; }
+Unload_Status ZYPH_OperatingSystem_Provider::unload() { return UNLOAD_OK; }
 
-int ZYPH_OperatingSystem_Provider::get_instance(const ZYPH_OperatingSystem*,
+Get_Instance_Status ZYPH_OperatingSystem_Provider::get_instance(const ZYPH_OperatingSystem*,
                                                 ZYPH_OperatingSystem*&) {
   return GET_INSTANCE_UNSUPPORTED;
 }
 
-int ZYPH_OperatingSystem_Provider::enum_instances(
+Enum_Instances_Status ZYPH_OperatingSystem_Provider::enum_instances(
     const ZYPH_OperatingSystem*, Enum_Instances_Handler<ZYPH_OperatingSystem>* handler) {
   ZYPH_OperatingSystem* instance = ZYPH_OperatingSystem::create(true);
   instance->CreationClassName.set("ZYPH_OperatingSystem");
@@ -73,14 +74,16 @@ int ZYPH_OperatingSystem_Provider::enum_instances(
   instance->Name.set(systemProperty(kVendorProperty, found).c_str());
   instance->Version.set(version().c_str());
 
-  Datetime now = Datetime::now();
-  instance->LocalDateTime.set(now);
-  instance->CurrentTimeZone.set(static_cast<sint16>(now.offset()));
+  // The time stamps carry the offset of the host's zone at their instant, which the runtime
+  // writes after the local wall-clock time of that instant.
+  const HostClock::Moment now = HostClock::now();
+  instance->LocalDateTime.set(Datetime(now.usec, now.offset));
+  instance->CurrentTimeZone.set(static_cast<sint16>(now.offset));
+  HostClock::Moment boot;
+  if (HostClock::bootTime(boot)) instance->LastBootUpTime.set(Datetime(boot.usec, boot.offset));
 
   struct sysinfo stats;
   if (sysinfo(&stats) == 0) {
-    instance->LastBootUpTime.set(
-        Datetime(now.usec() - static_cast<uint64>(stats.uptime) * Datetime::SEC, now.offset()));
     instance->NumberOfProcesses.set(stats.procs);
     instance->TotalSwapSpaceSize.set(kilobytes(stats.totalswap, stats.mem_unit));
     instance->TotalVisibleMemorySize.set(kilobytes(stats.totalram, stats.mem_unit));
@@ -90,64 +93,64 @@ int ZYPH_OperatingSystem_Provider::enum_instances(
   instance->RunningInOVFEnv.set(false);
   instance->OVFEnvContentAvailable.set(false);
   handler->handle(instance);
-  return 0;
+  return ENUM_INSTANCES_OK;
 }
 
-int ZYPH_OperatingSystem_Provider::create_instance(ZYPH_OperatingSystem*) {
+Create_Instance_Status ZYPH_OperatingSystem_Provider::create_instance(ZYPH_OperatingSystem*) {
   return CREATE_INSTANCE_UNSUPPORTED;
 }
 
-int ZYPH_OperatingSystem_Provider::delete_instance(const ZYPH_OperatingSystem*) {
+Delete_Instance_Status ZYPH_OperatingSystem_Provider::delete_instance(const ZYPH_OperatingSystem*) {
   return DELETE_INSTANCE_UNSUPPORTED;
 }
 
-int ZYPH_OperatingSystem_Provider::modify_instance(const ZYPH_OperatingSystem*,
+Modify_Instance_Status ZYPH_OperatingSystem_Provider::modify_instance(const ZYPH_OperatingSystem*,
                                                    const ZYPH_OperatingSystem*) {
   return MODIFY_INSTANCE_UNSUPPORTED;
 }
 
-int ZYPH_OperatingSystem_Provider::RequestStateChange(const ZYPH_OperatingSystem*,
+Invoke_Method_Status ZYPH_OperatingSystem_Provider::RequestStateChange(const ZYPH_OperatingSystem*,
                                                       const Property<uint16>&, CIM_ConcreteJob*&,
                                                       const Property<Datetime>&,
                                                       Property<uint32>&) {
   return INVOKE_METHOD_UNSUPPORTED;
 }
 
-int ZYPH_OperatingSystem_Provider::Reboot(const ZYPH_OperatingSystem*,
+Invoke_Method_Status ZYPH_OperatingSystem_Provider::Reboot(const ZYPH_OperatingSystem*,
                                           Property<uint32>& return_value) {
   return_value.set(runShutdown(kRebootCommand));
-  return 0;
+  return INVOKE_METHOD_OK;
 }
 
-int ZYPH_OperatingSystem_Provider::Shutdown(const ZYPH_OperatingSystem*,
+Invoke_Method_Status ZYPH_OperatingSystem_Provider::Shutdown(const ZYPH_OperatingSystem*,
                                             Property<uint32>& return_value) {
   return_value.set(runShutdown(kShutdownCommand));
-  return 0;
+  return INVOKE_METHOD_OK;
 }
 
-int ZYPH_OperatingSystem_Provider::GetOVFEnvContent(const ZYPH_OperatingSystem*,
+Invoke_Method_Status ZYPH_OperatingSystem_Provider::GetOVFEnvContent(const ZYPH_OperatingSystem*,
                                                     Property<String>&, Property<uint16>&) {
   return INVOKE_METHOD_UNSUPPORTED;
 }
 
-int ZYPH_OperatingSystem_Provider::SetTimeZone(const ZYPH_OperatingSystem*,
+Invoke_Method_Status ZYPH_OperatingSystem_Provider::SetTimeZone(const ZYPH_OperatingSystem*,
                                                const Property<String>& TimeZone,
                                                Property<uint16>& return_value) {
   return_value.set(Timezone::setSystemTimezone(TimeZone.value.c_str()) != 0 ? 0 : 1);
-  return 0;
+  return INVOKE_METHOD_OK;
 }
 
-int ZYPH_OperatingSystem_Provider::GetTimeZone(const ZYPH_OperatingSystem*,
+Invoke_Method_Status ZYPH_OperatingSystem_Provider::GetTimeZone(const ZYPH_OperatingSystem*,
                                                Property<String>& Timezone,
                                                Property<uint16>& return_value) {
   std::string zone = ::Timezone::getSystemTimezone();
   if (zone.empty()) {
     return_value.set(1);
-    return 0;
+    return INVOKE_METHOD_OK;
   }
   Timezone.set(zone.c_str());
   return_value.set(0);
-  return 0;
+  return INVOKE_METHOD_OK;
 }
 
 }  // namespace cimple

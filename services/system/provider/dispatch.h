@@ -2,7 +2,7 @@
 // else through the runtime's dispatch templates. No exception leaves them.
 #pragma once
 
-#include <cimple/cimple.h>
+#include "runtime.h"
 
 namespace cimple {
 

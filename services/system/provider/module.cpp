@@ -1,12 +1,19 @@
 // The module's outward face: its two registrations and the entry points that the object manager
 // and the runtime look up by name.
-#include <cimple/cimple.h>
-
 #include "ZYPH_ComputerSystem.h"
 #include "ZYPH_OperatingSystem.h"
 #include "dispatch.h"
+#include "runtime.h"
 
 using cimple::Registration;
+
+// The runtime's CMPI adapter. Its arguments: the letter 'C', the provider's state block, its
+// registration, the CMPI broker and context, the provider name, the letter 'I' or 'M' of the
+// interface wanted, and where the adapter stores the new interface object. The letters travel as
+// pointer values; the result is not looked at.
+extern "C" int cimple_cmpi_adapter(void* kind, void* state, void* registration, void* broker,
+                                   void* context, void* provider_name, void* interface_kind,
+                                   void* mi);
 
 namespace {
 
@@ -24,14 +31,22 @@ Registration operatingSystemRegistration(module_name, "ZYPH_OperatingSystem_Prov
                                          &cimple::ZYPH_OperatingSystem::static_meta_class,
                                          registrations);
 
-alignas(16) unsigned char computerSystemAdapterState[CIMPLE_ADAPTER_STATE_SIZE];
-alignas(16) unsigned char operatingSystemAdapterState[CIMPLE_ADAPTER_STATE_SIZE];
+// A provider's adapter state block: 2048 bytes that only the adapter uses, aligned for any type.
+union AdapterState {
+  double alignment;
+  char bytes[2048];
+};
 
-void* createInterface(unsigned char* state, Registration& registration, const CMPIBroker* broker,
-                      const CMPIContext* context, char kind) {
+AdapterState computerSystemAdapterState;
+AdapterState operatingSystemAdapterState;
+
+void* letter(char c) { return reinterpret_cast<void*>(static_cast<long>(c)); }
+
+void* createInterface(AdapterState& state, Registration& registration, void* broker,
+                      void* context, char kind) {
   void* mi = nullptr;
-  cimple_cmpi_adapter('C', state, &registration, broker, context, registration.provider_name,
-                      kind, &mi);
+  cimple_cmpi_adapter(letter('C'), &state, &registration, broker, context,
+                      const_cast<char*>(registration.provider_name), letter(kind), &mi);
   return mi;
 }
 
@@ -39,30 +54,30 @@ void* createInterface(unsigned char* state, Registration& registration, const CM
 
 extern "C" {
 
-CIMPLE_EXPORT Registration* cimple_module() { return registrations; }
+ZYPH_EXPORT Registration* cimple_module() { return registrations; }
 
-CIMPLE_EXPORT CMPIInstanceMI* ZYPH_ComputerSystem_Provider_Create_InstanceMI(
-    const CMPIBroker* broker, const CMPIContext* context, CMPIStatus*) {
-  return static_cast<CMPIInstanceMI*>(createInterface(
-      computerSystemAdapterState, computerSystemRegistration, broker, context, 'I'));
+ZYPH_EXPORT void* ZYPH_ComputerSystem_Provider_Create_InstanceMI(void* broker, void* context,
+                                                                 void* /*status*/) {
+  return createInterface(computerSystemAdapterState, computerSystemRegistration, broker, context,
+                         'I');
 }
 
-CIMPLE_EXPORT CMPIMethodMI* ZYPH_ComputerSystem_Provider_Create_MethodMI(
-    const CMPIBroker* broker, const CMPIContext* context, CMPIStatus*) {
-  return static_cast<CMPIMethodMI*>(createInterface(
-      computerSystemAdapterState, computerSystemRegistration, broker, context, 'M'));
+ZYPH_EXPORT void* ZYPH_ComputerSystem_Provider_Create_MethodMI(void* broker, void* context,
+                                                               void* /*status*/) {
+  return createInterface(computerSystemAdapterState, computerSystemRegistration, broker, context,
+                         'M');
 }
 
-CIMPLE_EXPORT CMPIInstanceMI* ZYPH_OperatingSystem_Provider_Create_InstanceMI(
-    const CMPIBroker* broker, const CMPIContext* context, CMPIStatus*) {
-  return static_cast<CMPIInstanceMI*>(createInterface(
-      operatingSystemAdapterState, operatingSystemRegistration, broker, context, 'I'));
+ZYPH_EXPORT void* ZYPH_OperatingSystem_Provider_Create_InstanceMI(void* broker, void* context,
+                                                                  void* /*status*/) {
+  return createInterface(operatingSystemAdapterState, operatingSystemRegistration, broker,
+                         context, 'I');
 }
 
-CIMPLE_EXPORT CMPIMethodMI* ZYPH_OperatingSystem_Provider_Create_MethodMI(
-    const CMPIBroker* broker, const CMPIContext* context, CMPIStatus*) {
-  return static_cast<CMPIMethodMI*>(createInterface(
-      operatingSystemAdapterState, operatingSystemRegistration, broker, context, 'M'));
+ZYPH_EXPORT void* ZYPH_OperatingSystem_Provider_Create_MethodMI(void* broker, void* context,
+                                                                void* /*status*/) {
+  return createInterface(operatingSystemAdapterState, operatingSystemRegistration, broker,
+                         context, 'M');
 }
 
 }  // extern "C"

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "cimom/error.h"
-#include "cimple/instance.h"
-#include "cimple/meta.h"
-#include "cimple/registration.h"
+#include "cimple/cimple.h"
 
 namespace cimom {
 

@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "cimple/instance.h"
-#include "cimple/meta.h"
+#include "cimple/cimple.h"
 
 namespace cimom {
 

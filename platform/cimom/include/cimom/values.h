@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cimple/instance.h"
-#include "cimple/meta.h"
+#include "cimple/cimple.h"
 
 namespace cimom {
 

@@ -1,17 +1,36 @@
-// Symbol visibility and the version pin shared by every unit built against the runtime.
+// The runtime's integer types, its symbol visibility, and the version symbol that ties a module
+// to this version of the runtime.
 #pragma once
 
 #define CIMPLE_EXPORT __attribute__((visibility("default")))
 
+namespace cimple {
+
+typedef bool boolean;
+typedef unsigned char uint8;
+typedef signed char sint8;
+typedef unsigned short uint16;
+typedef short sint16;
+typedef unsigned int uint32;
+typedef int sint32;
+typedef unsigned long long uint64;
+typedef long long sint64;
+typedef float real32;
+typedef double real64;
+typedef unsigned short char16;
+
+}  // namespace cimple
+
+// Exported by the runtime; a module that refers to it does not load with a runtime of another
+// version.
 extern "C" CIMPLE_EXPORT int __cimple_version_1_1_0;
 
 // The runtime's own units define CIMPLE_BUILDING_RUNTIME: they are the runtime, not built
-// against it, and a copy of it built without the version symbol must still load.
+// against it.
 #ifndef CIMPLE_BUILDING_RUNTIME
 namespace {
-// Every unit that includes the runtime's headers copies the runtime's version symbol at load, so
-// that a module built against these headers does not load with a runtime of another version.
-// Kept, with its load-time read of the symbol, however much the optimiser removes.
-[[gnu::used]] volatile int __cimple_version = __cimple_version_1_1_0;
+// The header's own reference to the version symbol. Nothing reads it, so an optimising compiler
+// drops it: a module that wants the pin holds a reference of its own.
+const int* const __cimple_version_reference = &__cimple_version_1_1_0;
 }  // namespace
 #endif

@@ -5,9 +5,7 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "cimple/instance.h"
-#include "cimple/meta.h"
-#include "cimple/types.h"
+#include "cimple/cimple.h"
 
 namespace cimple {
 
@@ -32,15 +30,16 @@ inline bool is_method(const Meta_Feature* feature) {
   return (feature->flags & CIMPLE_FLAG_METHOD) != 0;
 }
 
-// True for a feature whose member is a pointer to another instance (a Meta_Reference).
-inline bool is_reference(const Meta_Feature* feature) {
-  return !is_method(feature) && (feature->flags & CIMPLE_FLAG_REFERENCE) != 0;
+// True for a feature whose member is a Property (a Meta_Property). The property flag is tested
+// first: a record that carries it is a property whatever else it carries.
+inline bool is_property(const Meta_Feature* feature) {
+  return !is_method(feature) && (feature->flags & CIMPLE_FLAG_PROPERTY) != 0;
 }
 
-// True for a feature whose member is a Property (a Meta_Property).
-inline bool is_property(const Meta_Feature* feature) {
-  return !is_method(feature) && !is_reference(feature) &&
-         (feature->flags & CIMPLE_FLAG_PROPERTY) != 0;
+// True for a feature whose member is a pointer to another instance (a Meta_Reference).
+inline bool is_reference(const Meta_Feature* feature) {
+  return !is_method(feature) && !is_property(feature) &&
+         (feature->flags & CIMPLE_FLAG_REFERENCE) != 0;
 }
 
 // The address of the member that `feature` (a property or a reference) places in `instance`.

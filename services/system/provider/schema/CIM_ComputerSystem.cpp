@@ -65,7 +65,7 @@ const Meta_Feature* const features[] = {
 };
 
 // 1 where CIM_ComputerSystem declares or overrides the feature.
-const uint8 local_flags[] = {
+const Meta_Feature_Local locals[] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 0-9
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 10-19
     0, 0, 1, 0, 0, 0, 0, 0, 1, 1,  // 20-29
@@ -74,6 +74,6 @@ const uint8 local_flags[] = {
 
 }  // namespace
 
-SCHEMA_CLASS(CIM_ComputerSystem, CIMPLE_FLAG_CLASS, features, local_flags, &CIM_System::static_meta_class, 2);
+SCHEMA_CLASS(CIM_ComputerSystem, CIMPLE_FLAG_CLASS, features, locals, &CIM_System::static_meta_class, 2);
 
 }  // namespace cimple

@@ -6,8 +6,7 @@
 namespace cimple {
 
 // The parameters of CIM_ComputerSystem.SetPowerState, with return_value last.
-struct CIMPLE_EXPORT CIM_ComputerSystem_SetPowerState_method {
-  Instance header;
+struct ZYPH_EXPORT CIM_ComputerSystem_SetPowerState_method : Instance {
   Property<uint32> PowerState;
   Property<Datetime> Time;
   Property<uint32> return_value;
@@ -25,9 +24,8 @@ struct CIMPLE_EXPORT CIM_ComputerSystem_SetPowerState_method {
   Property<uint16> ResetCapability;                     \
   Property<Array<uint16>> PowerManagementCapabilities;
 
-// An instance of CIM_ComputerSystem: the header, then one member per property in feature order.
-struct CIMPLE_EXPORT CIM_ComputerSystem {
-  Instance header;
+// An instance of CIM_ComputerSystem: the runtime's instance header as its base, then one member per property in feature order.
+struct ZYPH_EXPORT CIM_ComputerSystem : Instance {
   CIMPLE_MEMBERS_CIM_ComputerSystem
 
   // The class's meta record: every feature in order, inherited ones first.
@@ -35,10 +33,10 @@ struct CIMPLE_EXPORT CIM_ComputerSystem {
 };
 
 // The records of the properties that CIM_ComputerSystem declares or overrides.
-extern CIMPLE_EXPORT const Meta_Property _CIM_ComputerSystem_NameFormat;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ComputerSystem_Dedicated;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ComputerSystem_OtherDedicatedDescriptions;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ComputerSystem_ResetCapability;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ComputerSystem_PowerManagementCapabilities;
+extern ZYPH_EXPORT const Meta_Property _CIM_ComputerSystem_NameFormat;
+extern ZYPH_EXPORT const Meta_Property _CIM_ComputerSystem_Dedicated;
+extern ZYPH_EXPORT const Meta_Property _CIM_ComputerSystem_OtherDedicatedDescriptions;
+extern ZYPH_EXPORT const Meta_Property _CIM_ComputerSystem_ResetCapability;
+extern ZYPH_EXPORT const Meta_Property _CIM_ComputerSystem_PowerManagementCapabilities;
 
 }  // namespace cimple

@@ -34,7 +34,7 @@ SCHEMA_PROPERTY(CIM_ConcreteJob, Name, CIMPLE_FLAG_REQUIRED, STRING, 0, nullptr)
 SCHEMA_PROPERTY(CIM_ConcreteJob, InstanceID, CIMPLE_FLAG_KEY, STRING, 0, nullptr);
 SCHEMA_PROPERTY(CIM_ConcreteJob, JobState, 0, UINT16, 0, nullptr);
 SCHEMA_PROPERTY(CIM_ConcreteJob, TimeOfLastStateChange, 0, DATETIME, 0, nullptr);
-SCHEMA_PROPERTY(CIM_ConcreteJob, TimeBeforeRemoval, CIMPLE_FLAG_REQUIRED | CIMPLE_FLAG_WRITE, DATETIME, 0, &TimeBeforeRemoval_default);
+SCHEMA_PROPERTY(CIM_ConcreteJob, TimeBeforeRemoval, CIMPLE_FLAG_REQUIRED | CIMPLE_FLAG_WRITE, DATETIME, 0, SCHEMA_DEFAULT(TimeBeforeRemoval_default));
 
 namespace {
 
@@ -83,7 +83,7 @@ const Meta_Feature* const features[] = {
 };
 
 // 1 where CIM_ConcreteJob declares or overrides the feature.
-const uint8 local_flags[] = {
+const Meta_Feature_Local locals[] = {
     0, 0, 0, 0, 1, 0, 0, 0, 0, 0,  // 0-9
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 10-19
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 20-29
@@ -93,6 +93,6 @@ const uint8 local_flags[] = {
 
 }  // namespace
 
-SCHEMA_CLASS(CIM_ConcreteJob, CIMPLE_FLAG_CLASS, features, local_flags, &CIM_Job::static_meta_class, 1);
+SCHEMA_CLASS(CIM_ConcreteJob, CIMPLE_FLAG_CLASS, features, locals, &CIM_Job::static_meta_class, 1);
 
 }  // namespace cimple

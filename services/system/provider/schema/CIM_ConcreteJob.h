@@ -7,8 +7,7 @@
 namespace cimple {
 
 // The parameters of CIM_ConcreteJob.RequestStateChange, with return_value last.
-struct CIMPLE_EXPORT CIM_ConcreteJob_RequestStateChange_method {
-  Instance header;
+struct ZYPH_EXPORT CIM_ConcreteJob_RequestStateChange_method : Instance {
   Property<uint16> RequestedState;
   Property<Datetime> TimeoutPeriod;
   Property<uint32> return_value;
@@ -18,8 +17,7 @@ struct CIMPLE_EXPORT CIM_ConcreteJob_RequestStateChange_method {
 };
 
 // The parameters of CIM_ConcreteJob.GetError, with return_value last.
-struct CIMPLE_EXPORT CIM_ConcreteJob_GetError_method {
-  Instance header;
+struct ZYPH_EXPORT CIM_ConcreteJob_GetError_method : Instance {
   CIM_Error* Error;
   Property<uint32> return_value;
 
@@ -36,9 +34,8 @@ struct CIMPLE_EXPORT CIM_ConcreteJob_GetError_method {
   Property<Datetime> TimeOfLastStateChange;  \
   Property<Datetime> TimeBeforeRemoval;
 
-// An instance of CIM_ConcreteJob: the header, then one member per property in feature order.
-struct CIMPLE_EXPORT CIM_ConcreteJob {
-  Instance header;
+// An instance of CIM_ConcreteJob: the runtime's instance header as its base, then one member per property in feature order.
+struct ZYPH_EXPORT CIM_ConcreteJob : Instance {
   CIMPLE_MEMBERS_CIM_ConcreteJob
 
   // The class's meta record: every feature in order, inherited ones first.
@@ -46,10 +43,10 @@ struct CIMPLE_EXPORT CIM_ConcreteJob {
 };
 
 // The records of the properties that CIM_ConcreteJob declares or overrides.
-extern CIMPLE_EXPORT const Meta_Property _CIM_ConcreteJob_Name;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ConcreteJob_InstanceID;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ConcreteJob_JobState;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ConcreteJob_TimeOfLastStateChange;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ConcreteJob_TimeBeforeRemoval;
+extern ZYPH_EXPORT const Meta_Property _CIM_ConcreteJob_Name;
+extern ZYPH_EXPORT const Meta_Property _CIM_ConcreteJob_InstanceID;
+extern ZYPH_EXPORT const Meta_Property _CIM_ConcreteJob_JobState;
+extern ZYPH_EXPORT const Meta_Property _CIM_ConcreteJob_TimeOfLastStateChange;
+extern ZYPH_EXPORT const Meta_Property _CIM_ConcreteJob_TimeBeforeRemoval;
 
 }  // namespace cimple

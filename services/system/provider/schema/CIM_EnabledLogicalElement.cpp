@@ -27,13 +27,13 @@ const Meta_Feature* const RequestStateChange_parameters[] = {
 
 SCHEMA_METHOD(CIM_EnabledLogicalElement_RequestStateChange_method, RequestStateChange, RequestStateChange_parameters, UINT32);
 
-SCHEMA_PROPERTY(CIM_EnabledLogicalElement, EnabledState, 0, UINT16, 0, &EnabledState_default);
+SCHEMA_PROPERTY(CIM_EnabledLogicalElement, EnabledState, 0, UINT16, 0, SCHEMA_DEFAULT(EnabledState_default));
 SCHEMA_PROPERTY(CIM_EnabledLogicalElement, OtherEnabledState, 0, STRING, 0, nullptr);
-SCHEMA_PROPERTY(CIM_EnabledLogicalElement, RequestedState, 0, UINT16, 0, &RequestedState_default);
-SCHEMA_PROPERTY(CIM_EnabledLogicalElement, EnabledDefault, CIMPLE_FLAG_WRITE, UINT16, 0, &EnabledDefault_default);
+SCHEMA_PROPERTY(CIM_EnabledLogicalElement, RequestedState, 0, UINT16, 0, SCHEMA_DEFAULT(RequestedState_default));
+SCHEMA_PROPERTY(CIM_EnabledLogicalElement, EnabledDefault, CIMPLE_FLAG_WRITE, UINT16, 0, SCHEMA_DEFAULT(EnabledDefault_default));
 SCHEMA_PROPERTY(CIM_EnabledLogicalElement, TimeOfLastStateChange, 0, DATETIME, 0, nullptr);
 SCHEMA_PROPERTY(CIM_EnabledLogicalElement, AvailableRequestedStates, CIMPLE_FLAG_EXPERIMENTAL, UINT16, -1, nullptr);
-SCHEMA_PROPERTY(CIM_EnabledLogicalElement, TransitioningToState, CIMPLE_FLAG_EXPERIMENTAL, UINT16, 0, &TransitioningToState_default);
+SCHEMA_PROPERTY(CIM_EnabledLogicalElement, TransitioningToState, CIMPLE_FLAG_EXPERIMENTAL, UINT16, 0, SCHEMA_DEFAULT(TransitioningToState_default));
 
 namespace {
 
@@ -62,7 +62,7 @@ const Meta_Feature* const features[] = {
 };
 
 // 1 where CIM_EnabledLogicalElement declares or overrides the feature.
-const uint8 local_flags[] = {
+const Meta_Feature_Local locals[] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 0-9
     0, 0, 0, 1, 1, 1, 1, 1, 1, 1,  // 10-19
     1,                             // 20
@@ -70,6 +70,6 @@ const uint8 local_flags[] = {
 
 }  // namespace
 
-SCHEMA_CLASS(CIM_EnabledLogicalElement, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, local_flags, &CIM_LogicalElement::static_meta_class, 0);
+SCHEMA_CLASS(CIM_EnabledLogicalElement, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, locals, &CIM_LogicalElement::static_meta_class, 0);
 
 }  // namespace cimple

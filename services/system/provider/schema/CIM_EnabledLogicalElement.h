@@ -7,8 +7,7 @@
 namespace cimple {
 
 // The parameters of CIM_EnabledLogicalElement.RequestStateChange, with return_value last.
-struct CIMPLE_EXPORT CIM_EnabledLogicalElement_RequestStateChange_method {
-  Instance header;
+struct ZYPH_EXPORT CIM_EnabledLogicalElement_RequestStateChange_method : Instance {
   Property<uint16> RequestedState;
   CIM_ConcreteJob* Job;
   Property<Datetime> TimeoutPeriod;
@@ -30,9 +29,8 @@ struct CIMPLE_EXPORT CIM_EnabledLogicalElement_RequestStateChange_method {
   Property<Array<uint16>> AvailableRequestedStates;  \
   Property<uint16> TransitioningToState;
 
-// An instance of CIM_EnabledLogicalElement: the header, then one member per property in feature order.
-struct CIMPLE_EXPORT CIM_EnabledLogicalElement {
-  Instance header;
+// An instance of CIM_EnabledLogicalElement: the runtime's instance header as its base, then one member per property in feature order.
+struct ZYPH_EXPORT CIM_EnabledLogicalElement : Instance {
   CIMPLE_MEMBERS_CIM_EnabledLogicalElement
 
   // The class's meta record: every feature in order, inherited ones first.
@@ -40,12 +38,12 @@ struct CIMPLE_EXPORT CIM_EnabledLogicalElement {
 };
 
 // The records of the properties that CIM_EnabledLogicalElement declares or overrides.
-extern CIMPLE_EXPORT const Meta_Property _CIM_EnabledLogicalElement_EnabledState;
-extern CIMPLE_EXPORT const Meta_Property _CIM_EnabledLogicalElement_OtherEnabledState;
-extern CIMPLE_EXPORT const Meta_Property _CIM_EnabledLogicalElement_RequestedState;
-extern CIMPLE_EXPORT const Meta_Property _CIM_EnabledLogicalElement_EnabledDefault;
-extern CIMPLE_EXPORT const Meta_Property _CIM_EnabledLogicalElement_TimeOfLastStateChange;
-extern CIMPLE_EXPORT const Meta_Property _CIM_EnabledLogicalElement_AvailableRequestedStates;
-extern CIMPLE_EXPORT const Meta_Property _CIM_EnabledLogicalElement_TransitioningToState;
+extern ZYPH_EXPORT const Meta_Property _CIM_EnabledLogicalElement_EnabledState;
+extern ZYPH_EXPORT const Meta_Property _CIM_EnabledLogicalElement_OtherEnabledState;
+extern ZYPH_EXPORT const Meta_Property _CIM_EnabledLogicalElement_RequestedState;
+extern ZYPH_EXPORT const Meta_Property _CIM_EnabledLogicalElement_EnabledDefault;
+extern ZYPH_EXPORT const Meta_Property _CIM_EnabledLogicalElement_TimeOfLastStateChange;
+extern ZYPH_EXPORT const Meta_Property _CIM_EnabledLogicalElement_AvailableRequestedStates;
+extern ZYPH_EXPORT const Meta_Property _CIM_EnabledLogicalElement_TransitioningToState;
 
 }  // namespace cimple

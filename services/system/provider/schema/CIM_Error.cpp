@@ -22,7 +22,7 @@ SCHEMA_PROPERTY(CIM_Error, ProbableCause, CIMPLE_FLAG_REQUIRED, UINT16, 0, nullp
 SCHEMA_PROPERTY(CIM_Error, ProbableCauseDescription, 0, STRING, 0, nullptr);
 SCHEMA_PROPERTY(CIM_Error, RecommendedActions, 0, STRING, -1, nullptr);
 SCHEMA_PROPERTY(CIM_Error, ErrorSource, 0, STRING, 0, nullptr);
-SCHEMA_PROPERTY(CIM_Error, ErrorSourceFormat, 0, UINT16, 0, &ErrorSourceFormat_default);
+SCHEMA_PROPERTY(CIM_Error, ErrorSourceFormat, 0, UINT16, 0, SCHEMA_DEFAULT(ErrorSourceFormat_default));
 SCHEMA_PROPERTY(CIM_Error, OtherErrorSourceFormat, 0, STRING, 0, nullptr);
 SCHEMA_PROPERTY(CIM_Error, CIMStatusCode, CIMPLE_FLAG_REQUIRED, UINT32, 0, nullptr);
 SCHEMA_PROPERTY(CIM_Error, CIMStatusCodeDescription, 0, STRING, 0, nullptr);
@@ -48,13 +48,13 @@ const Meta_Feature* const features[] = {
 };
 
 // 1 where CIM_Error declares or overrides the feature.
-const uint8 local_flags[] = {
+const Meta_Feature_Local locals[] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 0-9
     1, 1, 1, 1, 1,                 // 10-14
 };
 
 }  // namespace
 
-SCHEMA_CLASS(CIM_Error, CIMPLE_FLAG_INDICATION | CIMPLE_FLAG_EXPERIMENTAL, features, local_flags, nullptr, 0);
+SCHEMA_CLASS(CIM_Error, CIMPLE_FLAG_INDICATION | CIMPLE_FLAG_EXPERIMENTAL, features, locals, nullptr, 0);
 
 }  // namespace cimple

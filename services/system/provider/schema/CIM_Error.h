@@ -1,9 +1,7 @@
 // The CIM class CIM_Error: an error reported by a method or an operation.
 #pragma once
 
-#include "cimple/instance.h"
-#include "cimple/meta.h"
-#include "cimple/types.h"
+#include "runtime.h"
 
 namespace cimple {
 
@@ -25,9 +23,8 @@ namespace cimple {
   Property<uint32> CIMStatusCode;              \
   Property<String> CIMStatusCodeDescription;
 
-// An instance of CIM_Error: the header, then one member per property in feature order.
-struct CIMPLE_EXPORT CIM_Error {
-  Instance header;
+// An instance of CIM_Error: the runtime's instance header as its base, then one member per property in feature order.
+struct ZYPH_EXPORT CIM_Error : Instance {
   CIMPLE_MEMBERS_CIM_Error
 
   // The class's meta record: every feature in order, inherited ones first.
@@ -35,20 +32,20 @@ struct CIMPLE_EXPORT CIM_Error {
 };
 
 // The records of the properties that CIM_Error declares or overrides.
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_ErrorType;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_OtherErrorType;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_OwningEntity;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_MessageID;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_Message;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_MessageArguments;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_PerceivedSeverity;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_ProbableCause;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_ProbableCauseDescription;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_RecommendedActions;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_ErrorSource;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_ErrorSourceFormat;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_OtherErrorSourceFormat;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_CIMStatusCode;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Error_CIMStatusCodeDescription;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_ErrorType;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_OtherErrorType;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_OwningEntity;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_MessageID;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_Message;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_MessageArguments;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_PerceivedSeverity;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_ProbableCause;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_ProbableCauseDescription;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_RecommendedActions;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_ErrorSource;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_ErrorSourceFormat;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_OtherErrorSourceFormat;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_CIMStatusCode;
+extern ZYPH_EXPORT const Meta_Property _CIM_Error_CIMStatusCodeDescription;
 
 }  // namespace cimple

@@ -25,7 +25,7 @@ SCHEMA_PROPERTY(CIM_Job, TimeSubmitted, 0, DATETIME, 0, nullptr);
 SCHEMA_PROPERTY(CIM_Job, ScheduledStartTime, CIMPLE_FLAG_WRITE, DATETIME, 0, nullptr);
 SCHEMA_PROPERTY(CIM_Job, StartTime, 0, DATETIME, 0, nullptr);
 SCHEMA_PROPERTY(CIM_Job, ElapsedTime, 0, DATETIME, 0, nullptr);
-SCHEMA_PROPERTY(CIM_Job, JobRunTimes, CIMPLE_FLAG_WRITE, UINT32, 0, &JobRunTimes_default);
+SCHEMA_PROPERTY(CIM_Job, JobRunTimes, CIMPLE_FLAG_WRITE, UINT32, 0, SCHEMA_DEFAULT(JobRunTimes_default));
 SCHEMA_PROPERTY(CIM_Job, RunMonth, CIMPLE_FLAG_WRITE, UINT8, 0, nullptr);
 SCHEMA_PROPERTY(CIM_Job, RunDay, CIMPLE_FLAG_WRITE, SINT8, 0, nullptr);
 SCHEMA_PROPERTY(CIM_Job, RunDayOfWeek, CIMPLE_FLAG_WRITE, SINT8, 0, nullptr);
@@ -83,7 +83,7 @@ const Meta_Feature* const features[] = {
 };
 
 // 1 where CIM_Job declares or overrides the feature.
-const uint8 local_flags[] = {
+const Meta_Feature_Local locals[] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 0-9
     0, 0, 0, 1, 1, 1, 1, 1, 1, 1,  // 10-19
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 20-29
@@ -92,6 +92,6 @@ const uint8 local_flags[] = {
 
 }  // namespace
 
-SCHEMA_CLASS(CIM_Job, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, local_flags, &CIM_LogicalElement::static_meta_class, 0);
+SCHEMA_CLASS(CIM_Job, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, locals, &CIM_LogicalElement::static_meta_class, 0);
 
 }  // namespace cimple

@@ -6,8 +6,7 @@
 namespace cimple {
 
 // The parameters of CIM_Job.KillJob, with return_value last.
-struct CIMPLE_EXPORT CIM_Job_KillJob_method {
-  Instance header;
+struct ZYPH_EXPORT CIM_Job_KillJob_method : Instance {
   Property<boolean> DeleteOnKill;
   Property<uint32> return_value;
 
@@ -41,9 +40,8 @@ struct CIMPLE_EXPORT CIM_Job_KillJob_method {
   Property<uint16> RecoveryAction;        \
   Property<String> OtherRecoveryAction;
 
-// An instance of CIM_Job: the header, then one member per property in feature order.
-struct CIMPLE_EXPORT CIM_Job {
-  Instance header;
+// An instance of CIM_Job: the runtime's instance header as its base, then one member per property in feature order.
+struct ZYPH_EXPORT CIM_Job : Instance {
   CIMPLE_MEMBERS_CIM_Job
 
   // The class's meta record: every feature in order, inherited ones first.
@@ -51,26 +49,26 @@ struct CIMPLE_EXPORT CIM_Job {
 };
 
 // The records of the properties that CIM_Job declares or overrides.
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_JobStatus;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_TimeSubmitted;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_ScheduledStartTime;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_StartTime;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_ElapsedTime;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_JobRunTimes;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_RunMonth;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_RunDay;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_RunDayOfWeek;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_RunStartInterval;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_LocalOrUtcTime;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_UntilTime;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_Notify;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_Owner;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_Priority;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_PercentComplete;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_DeleteOnCompletion;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_ErrorCode;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_ErrorDescription;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_RecoveryAction;
-extern CIMPLE_EXPORT const Meta_Property _CIM_Job_OtherRecoveryAction;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_JobStatus;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_TimeSubmitted;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_ScheduledStartTime;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_StartTime;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_ElapsedTime;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_JobRunTimes;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_RunMonth;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_RunDay;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_RunDayOfWeek;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_RunStartInterval;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_LocalOrUtcTime;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_UntilTime;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_Notify;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_Owner;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_Priority;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_PercentComplete;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_DeleteOnCompletion;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_ErrorCode;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_ErrorDescription;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_RecoveryAction;
+extern ZYPH_EXPORT const Meta_Property _CIM_Job_OtherRecoveryAction;
 
 }  // namespace cimple

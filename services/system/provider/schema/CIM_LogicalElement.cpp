@@ -24,13 +24,13 @@ const Meta_Feature* const features[] = {
 };
 
 // 1 where CIM_LogicalElement declares or overrides the feature.
-const uint8 local_flags[] = {
+const Meta_Feature_Local locals[] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 0-9
     0, 0, 0,                       // 10-12
 };
 
 }  // namespace
 
-SCHEMA_CLASS(CIM_LogicalElement, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, local_flags, &CIM_ManagedSystemElement::static_meta_class, 0);
+SCHEMA_CLASS(CIM_LogicalElement, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, locals, &CIM_ManagedSystemElement::static_meta_class, 0);
 
 }  // namespace cimple

@@ -9,9 +9,8 @@ namespace cimple {
 #define CIMPLE_MEMBERS_CIM_LogicalElement  \
   CIMPLE_MEMBERS_CIM_ManagedSystemElement
 
-// An instance of CIM_LogicalElement: the header, then one member per property in feature order.
-struct CIMPLE_EXPORT CIM_LogicalElement {
-  Instance header;
+// An instance of CIM_LogicalElement: the runtime's instance header as its base, then one member per property in feature order.
+struct ZYPH_EXPORT CIM_LogicalElement : Instance {
   CIMPLE_MEMBERS_CIM_LogicalElement
 
   // The class's meta record: every feature in order, inherited ones first.

@@ -18,12 +18,12 @@ const Meta_Feature* const features[] = {
 };
 
 // 1 where CIM_ManagedElement declares or overrides the feature.
-const uint8 local_flags[] = {
+const Meta_Feature_Local locals[] = {
     1, 1, 1,                       // 0-2
 };
 
 }  // namespace
 
-SCHEMA_CLASS(CIM_ManagedElement, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, local_flags, nullptr, 0);
+SCHEMA_CLASS(CIM_ManagedElement, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, locals, nullptr, 0);
 
 }  // namespace cimple

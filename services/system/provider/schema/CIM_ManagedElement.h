@@ -1,9 +1,7 @@
 // The CIM class CIM_ManagedElement: the root of the managed elements: a caption, a description and a name for people.
 #pragma once
 
-#include "cimple/instance.h"
-#include "cimple/meta.h"
-#include "cimple/types.h"
+#include "runtime.h"
 
 namespace cimple {
 
@@ -13,9 +11,8 @@ namespace cimple {
   Property<String> Description;            \
   Property<String> ElementName;
 
-// An instance of CIM_ManagedElement: the header, then one member per property in feature order.
-struct CIMPLE_EXPORT CIM_ManagedElement {
-  Instance header;
+// An instance of CIM_ManagedElement: the runtime's instance header as its base, then one member per property in feature order.
+struct ZYPH_EXPORT CIM_ManagedElement : Instance {
   CIMPLE_MEMBERS_CIM_ManagedElement
 
   // The class's meta record: every feature in order, inherited ones first.
@@ -23,8 +20,8 @@ struct CIMPLE_EXPORT CIM_ManagedElement {
 };
 
 // The records of the properties that CIM_ManagedElement declares or overrides.
-extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedElement_Caption;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedElement_Description;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedElement_ElementName;
+extern ZYPH_EXPORT const Meta_Property _CIM_ManagedElement_Caption;
+extern ZYPH_EXPORT const Meta_Property _CIM_ManagedElement_Description;
+extern ZYPH_EXPORT const Meta_Property _CIM_ManagedElement_ElementName;
 
 }  // namespace cimple

@@ -35,13 +35,13 @@ const Meta_Feature* const features[] = {
 };
 
 // 1 where CIM_ManagedSystemElement declares or overrides the feature.
-const uint8 local_flags[] = {
+const Meta_Feature_Local locals[] = {
     0, 0, 0, 1, 1, 1, 1, 1, 1, 1,  // 0-9
     1, 1, 1,                       // 10-12
 };
 
 }  // namespace
 
-SCHEMA_CLASS(CIM_ManagedSystemElement, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, local_flags, &CIM_ManagedElement::static_meta_class, 0);
+SCHEMA_CLASS(CIM_ManagedSystemElement, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, locals, &CIM_ManagedElement::static_meta_class, 0);
 
 }  // namespace cimple

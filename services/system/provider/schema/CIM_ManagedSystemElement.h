@@ -20,9 +20,8 @@ namespace cimple {
   Property<uint16> OperatingStatus;              \
   Property<uint16> CommunicationStatus;
 
-// An instance of CIM_ManagedSystemElement: the header, then one member per property in feature order.
-struct CIMPLE_EXPORT CIM_ManagedSystemElement {
-  Instance header;
+// An instance of CIM_ManagedSystemElement: the runtime's instance header as its base, then one member per property in feature order.
+struct ZYPH_EXPORT CIM_ManagedSystemElement : Instance {
   CIMPLE_MEMBERS_CIM_ManagedSystemElement
 
   // The class's meta record: every feature in order, inherited ones first.
@@ -30,15 +29,15 @@ struct CIMPLE_EXPORT CIM_ManagedSystemElement {
 };
 
 // The records of the properties that CIM_ManagedSystemElement declares or overrides.
-extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_InstallDate;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_Name;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_OperationalStatus;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_StatusDescriptions;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_Status;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_HealthState;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_PrimaryStatus;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_DetailedStatus;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_OperatingStatus;
-extern CIMPLE_EXPORT const Meta_Property _CIM_ManagedSystemElement_CommunicationStatus;
+extern ZYPH_EXPORT const Meta_Property _CIM_ManagedSystemElement_InstallDate;
+extern ZYPH_EXPORT const Meta_Property _CIM_ManagedSystemElement_Name;
+extern ZYPH_EXPORT const Meta_Property _CIM_ManagedSystemElement_OperationalStatus;
+extern ZYPH_EXPORT const Meta_Property _CIM_ManagedSystemElement_StatusDescriptions;
+extern ZYPH_EXPORT const Meta_Property _CIM_ManagedSystemElement_Status;
+extern ZYPH_EXPORT const Meta_Property _CIM_ManagedSystemElement_HealthState;
+extern ZYPH_EXPORT const Meta_Property _CIM_ManagedSystemElement_PrimaryStatus;
+extern ZYPH_EXPORT const Meta_Property _CIM_ManagedSystemElement_DetailedStatus;
+extern ZYPH_EXPORT const Meta_Property _CIM_ManagedSystemElement_OperatingStatus;
+extern ZYPH_EXPORT const Meta_Property _CIM_ManagedSystemElement_CommunicationStatus;
 
 }  // namespace cimple

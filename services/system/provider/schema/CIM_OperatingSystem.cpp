@@ -99,7 +99,7 @@ const Meta_Feature* const features[] = {
 };
 
 // 1 where CIM_OperatingSystem declares or overrides the feature.
-const uint8 local_flags[] = {
+const Meta_Feature_Local locals[] = {
     0, 0, 0, 0, 1, 0, 0, 0, 0, 0,  // 0-9
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 10-19
     0, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 20-29
@@ -109,6 +109,6 @@ const uint8 local_flags[] = {
 
 }  // namespace
 
-SCHEMA_CLASS(CIM_OperatingSystem, CIMPLE_FLAG_CLASS, features, local_flags, &CIM_EnabledLogicalElement::static_meta_class, 4);
+SCHEMA_CLASS(CIM_OperatingSystem, CIMPLE_FLAG_CLASS, features, locals, &CIM_EnabledLogicalElement::static_meta_class, 4);
 
 }  // namespace cimple

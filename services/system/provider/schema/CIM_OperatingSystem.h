@@ -6,8 +6,7 @@
 namespace cimple {
 
 // The parameters of CIM_OperatingSystem.Reboot, with return_value last.
-struct CIMPLE_EXPORT CIM_OperatingSystem_Reboot_method {
-  Instance header;
+struct ZYPH_EXPORT CIM_OperatingSystem_Reboot_method : Instance {
   Property<uint32> return_value;
 
   // The method's meta record: its parameters in order, return_value last.
@@ -15,8 +14,7 @@ struct CIMPLE_EXPORT CIM_OperatingSystem_Reboot_method {
 };
 
 // The parameters of CIM_OperatingSystem.Shutdown, with return_value last.
-struct CIMPLE_EXPORT CIM_OperatingSystem_Shutdown_method {
-  Instance header;
+struct ZYPH_EXPORT CIM_OperatingSystem_Shutdown_method : Instance {
   Property<uint32> return_value;
 
   // The method's meta record: its parameters in order, return_value last.
@@ -51,9 +49,8 @@ struct CIMPLE_EXPORT CIM_OperatingSystem_Shutdown_method {
   Property<boolean> Distributed;             \
   Property<uint32> MaxProcessesPerUser;
 
-// An instance of CIM_OperatingSystem: the header, then one member per property in feature order.
-struct CIMPLE_EXPORT CIM_OperatingSystem {
-  Instance header;
+// An instance of CIM_OperatingSystem: the runtime's instance header as its base, then one member per property in feature order.
+struct ZYPH_EXPORT CIM_OperatingSystem : Instance {
   CIMPLE_MEMBERS_CIM_OperatingSystem
 
   // The class's meta record: every feature in order, inherited ones first.
@@ -61,29 +58,29 @@ struct CIMPLE_EXPORT CIM_OperatingSystem {
 };
 
 // The records of the properties that CIM_OperatingSystem declares or overrides.
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_Name;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_CSCreationClassName;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_CSName;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_CreationClassName;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_OSType;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_OtherTypeDescription;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_Version;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_LastBootUpTime;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_LocalDateTime;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_CurrentTimeZone;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_NumberOfLicensedUsers;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_NumberOfUsers;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_NumberOfProcesses;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_MaxNumberOfProcesses;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_TotalSwapSpaceSize;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_TotalVirtualMemorySize;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_FreeVirtualMemory;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_FreePhysicalMemory;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_TotalVisibleMemorySize;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_SizeStoredInPagingFiles;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_FreeSpaceInPagingFiles;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_MaxProcessMemorySize;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_Distributed;
-extern CIMPLE_EXPORT const Meta_Property _CIM_OperatingSystem_MaxProcessesPerUser;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_Name;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_CSCreationClassName;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_CSName;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_CreationClassName;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_OSType;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_OtherTypeDescription;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_Version;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_LastBootUpTime;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_LocalDateTime;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_CurrentTimeZone;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_NumberOfLicensedUsers;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_NumberOfUsers;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_NumberOfProcesses;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_MaxNumberOfProcesses;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_TotalSwapSpaceSize;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_TotalVirtualMemorySize;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_FreeVirtualMemory;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_FreePhysicalMemory;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_TotalVisibleMemorySize;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_SizeStoredInPagingFiles;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_FreeSpaceInPagingFiles;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_MaxProcessMemorySize;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_Distributed;
+extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_MaxProcessesPerUser;
 
 }  // namespace cimple

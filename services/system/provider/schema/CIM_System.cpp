@@ -48,7 +48,7 @@ const Meta_Feature* const features[] = {
 };
 
 // 1 where CIM_System declares or overrides the feature.
-const uint8 local_flags[] = {
+const Meta_Feature_Local locals[] = {
     0, 0, 0, 0, 1, 0, 0, 0, 0, 0,  // 0-9
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 10-19
     0, 1, 1, 1, 1, 1, 1, 1,        // 20-27
@@ -56,6 +56,6 @@ const uint8 local_flags[] = {
 
 }  // namespace
 
-SCHEMA_CLASS(CIM_System, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, local_flags, &CIM_EnabledLogicalElement::static_meta_class, 2);
+SCHEMA_CLASS(CIM_System, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, locals, &CIM_EnabledLogicalElement::static_meta_class, 2);
 
 }  // namespace cimple

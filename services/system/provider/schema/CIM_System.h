@@ -17,9 +17,8 @@ namespace cimple {
   Property<Array<String>> OtherIdentifyingInfo;     \
   Property<Array<String>> IdentifyingDescriptions;
 
-// An instance of CIM_System: the header, then one member per property in feature order.
-struct CIMPLE_EXPORT CIM_System {
-  Instance header;
+// An instance of CIM_System: the runtime's instance header as its base, then one member per property in feature order.
+struct ZYPH_EXPORT CIM_System : Instance {
   CIMPLE_MEMBERS_CIM_System
 
   // The class's meta record: every feature in order, inherited ones first.
@@ -27,13 +26,13 @@ struct CIMPLE_EXPORT CIM_System {
 };
 
 // The records of the properties that CIM_System declares or overrides.
-extern CIMPLE_EXPORT const Meta_Property _CIM_System_Name;
-extern CIMPLE_EXPORT const Meta_Property _CIM_System_CreationClassName;
-extern CIMPLE_EXPORT const Meta_Property _CIM_System_NameFormat;
-extern CIMPLE_EXPORT const Meta_Property _CIM_System_PrimaryOwnerName;
-extern CIMPLE_EXPORT const Meta_Property _CIM_System_PrimaryOwnerContact;
-extern CIMPLE_EXPORT const Meta_Property _CIM_System_Roles;
-extern CIMPLE_EXPORT const Meta_Property _CIM_System_OtherIdentifyingInfo;
-extern CIMPLE_EXPORT const Meta_Property _CIM_System_IdentifyingDescriptions;
+extern ZYPH_EXPORT const Meta_Property _CIM_System_Name;
+extern ZYPH_EXPORT const Meta_Property _CIM_System_CreationClassName;
+extern ZYPH_EXPORT const Meta_Property _CIM_System_NameFormat;
+extern ZYPH_EXPORT const Meta_Property _CIM_System_PrimaryOwnerName;
+extern ZYPH_EXPORT const Meta_Property _CIM_System_PrimaryOwnerContact;
+extern ZYPH_EXPORT const Meta_Property _CIM_System_Roles;
+extern ZYPH_EXPORT const Meta_Property _CIM_System_OtherIdentifyingInfo;
+extern ZYPH_EXPORT const Meta_Property _CIM_System_IdentifyingDescriptions;
 
 }  // namespace cimple

@@ -44,7 +44,7 @@ const Meta_Feature* const features[] = {
 };
 
 // 1 where ZYPH_ComputerSystem declares or overrides the feature.
-const uint8 local_flags[] = {
+const Meta_Feature_Local locals[] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 0-9
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 10-19
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 20-29
@@ -53,6 +53,6 @@ const uint8 local_flags[] = {
 
 }  // namespace
 
-SCHEMA_CLASS(ZYPH_ComputerSystem, CIMPLE_FLAG_CLASS, features, local_flags, &CIM_ComputerSystem::static_meta_class, 2);
+SCHEMA_CLASS(ZYPH_ComputerSystem, CIMPLE_FLAG_CLASS, features, locals, &CIM_ComputerSystem::static_meta_class, 2);
 
 }  // namespace cimple

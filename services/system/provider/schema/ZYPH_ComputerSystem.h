@@ -9,9 +9,8 @@ namespace cimple {
 #define CIMPLE_MEMBERS_ZYPH_ComputerSystem  \
   CIMPLE_MEMBERS_CIM_ComputerSystem
 
-// An instance of ZYPH_ComputerSystem: the header, then one member per property in feature order.
-struct CIMPLE_EXPORT ZYPH_ComputerSystem {
-  Instance header;
+// An instance of ZYPH_ComputerSystem: the runtime's instance header as its base, then one member per property in feature order.
+struct ZYPH_EXPORT ZYPH_ComputerSystem : Instance {
   CIMPLE_MEMBERS_ZYPH_ComputerSystem
 
   // The class's meta record: every feature in order, inherited ones first.
@@ -19,7 +18,7 @@ struct CIMPLE_EXPORT ZYPH_ComputerSystem {
 
   // A new instance; its properties start at their defaults when `defaults` is true, else null.
   static ZYPH_ComputerSystem* create(bool defaults) {
-    return reinterpret_cast<ZYPH_ComputerSystem*>(cimple::create(&static_meta_class, defaults));
+    return static_cast<ZYPH_ComputerSystem*>(cimple::create(&static_meta_class, defaults));
   }
 };
 

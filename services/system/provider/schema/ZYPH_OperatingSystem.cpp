@@ -94,7 +94,7 @@ const Meta_Feature* const features[] = {
 };
 
 // 1 where ZYPH_OperatingSystem declares or overrides the feature.
-const uint8 local_flags[] = {
+const Meta_Feature_Local locals[] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 0-9
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 10-19
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 20-29
@@ -105,6 +105,6 @@ const uint8 local_flags[] = {
 
 }  // namespace
 
-SCHEMA_CLASS(ZYPH_OperatingSystem, CIMPLE_FLAG_CLASS, features, local_flags, &CIM_OperatingSystem::static_meta_class, 4);
+SCHEMA_CLASS(ZYPH_OperatingSystem, CIMPLE_FLAG_CLASS, features, locals, &CIM_OperatingSystem::static_meta_class, 4);
 
 }  // namespace cimple

@@ -6,8 +6,7 @@
 namespace cimple {
 
 // The parameters of ZYPH_OperatingSystem.GetOVFEnvContent, with return_value last.
-struct CIMPLE_EXPORT ZYPH_OperatingSystem_GetOVFEnvContent_method {
-  Instance header;
+struct ZYPH_EXPORT ZYPH_OperatingSystem_GetOVFEnvContent_method : Instance {
   Property<String> Content;
   Property<uint16> return_value;
 
@@ -16,8 +15,7 @@ struct CIMPLE_EXPORT ZYPH_OperatingSystem_GetOVFEnvContent_method {
 };
 
 // The parameters of ZYPH_OperatingSystem.SetTimeZone, with return_value last.
-struct CIMPLE_EXPORT ZYPH_OperatingSystem_SetTimeZone_method {
-  Instance header;
+struct ZYPH_EXPORT ZYPH_OperatingSystem_SetTimeZone_method : Instance {
   Property<String> TimeZone;
   Property<uint16> return_value;
 
@@ -26,8 +24,7 @@ struct CIMPLE_EXPORT ZYPH_OperatingSystem_SetTimeZone_method {
 };
 
 // The parameters of ZYPH_OperatingSystem.GetTimeZone, with return_value last.
-struct CIMPLE_EXPORT ZYPH_OperatingSystem_GetTimeZone_method {
-  Instance header;
+struct ZYPH_EXPORT ZYPH_OperatingSystem_GetTimeZone_method : Instance {
   Property<String> Timezone;
   Property<uint16> return_value;
 
@@ -42,9 +39,8 @@ struct CIMPLE_EXPORT ZYPH_OperatingSystem_GetTimeZone_method {
   Property<boolean> RunningInOVFEnv;         \
   Property<boolean> OVFEnvContentAvailable;
 
-// An instance of ZYPH_OperatingSystem: the header, then one member per property in feature order.
-struct CIMPLE_EXPORT ZYPH_OperatingSystem {
-  Instance header;
+// An instance of ZYPH_OperatingSystem: the runtime's instance header as its base, then one member per property in feature order.
+struct ZYPH_EXPORT ZYPH_OperatingSystem : Instance {
   CIMPLE_MEMBERS_ZYPH_OperatingSystem
 
   // The class's meta record: every feature in order, inherited ones first.
@@ -52,12 +48,12 @@ struct CIMPLE_EXPORT ZYPH_OperatingSystem {
 
   // A new instance; its properties start at their defaults when `defaults` is true, else null.
   static ZYPH_OperatingSystem* create(bool defaults) {
-    return reinterpret_cast<ZYPH_OperatingSystem*>(cimple::create(&static_meta_class, defaults));
+    return static_cast<ZYPH_OperatingSystem*>(cimple::create(&static_meta_class, defaults));
   }
 };
 
 // The records of the properties that ZYPH_OperatingSystem declares or overrides.
-extern CIMPLE_EXPORT const Meta_Property _ZYPH_OperatingSystem_RunningInOVFEnv;
-extern CIMPLE_EXPORT const Meta_Property _ZYPH_OperatingSystem_OVFEnvContentAvailable;
+extern ZYPH_EXPORT const Meta_Property _ZYPH_OperatingSystem_RunningInOVFEnv;
+extern ZYPH_EXPORT const Meta_Property _ZYPH_OperatingSystem_OVFEnvContentAvailable;
 
 }  // namespace cimple

@@ -6,39 +6,46 @@
 #include <cstddef>
 #include <iterator>
 
-#include "cimple/meta.h"
 #include "repository.h"
+#include "runtime.h"
+
+// The class structs derive from the runtime's Instance, so they are not standard-layout; the
+// compilers the module is built with place their members at a fixed offset all the same.
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 
 // Defines the exported record _CLASS_NAME of the class property NAME: flags PROPERTY and READ plus
-// QUALIFIERS, type code TYPE, SUBSCRIPT 0 for a scalar or -1 for an array, and DEFAULT, the
-// address of the default's cell or nullptr.
-#define SCHEMA_PROPERTY(CLASS, NAME, QUALIFIERS, TYPE, SUBSCRIPT, DEFAULT)                   \
-  extern CIMPLE_EXPORT const Meta_Property _##CLASS##_##NAME;                                 \
-  const Meta_Property _##CLASS##_##NAME = {0,       CIMPLE_FLAG_PROPERTY | CIMPLE_FLAG_READ | \
-                                                        (QUALIFIERS),                         \
-                                           #NAME,   nullptr,                                  \
-                                           0,       TYPE,                                     \
-                                           SUBSCRIPT, offsetof(CLASS, NAME),                  \
-                                           DEFAULT}
+// QUALIFIERS, type code TYPE, SUBSCRIPT 0 for a scalar or -1 for an array, and DEFAULT,
+// SCHEMA_DEFAULT of the default's cell or nullptr.
+#define SCHEMA_PROPERTY(CLASS, NAME, QUALIFIERS, TYPE, SUBSCRIPT, DEFAULT)                     \
+  extern ZYPH_EXPORT const Meta_Property _##CLASS##_##NAME;                                     \
+  const Meta_Property _##CLASS##_##NAME = {                                                     \
+      0,       static_cast<uint32>(CIMPLE_FLAG_PROPERTY | CIMPLE_FLAG_READ | (QUALIFIERS)),    \
+      #NAME,   nullptr,                                                                         \
+      0,       TYPE,                                                                            \
+      SUBSCRIPT, offsetof(CLASS, NAME),                                                         \
+      DEFAULT}
+
+// The default of a property: CELL, a constant of the property's type (a pointer to the text for
+// a string or date-time), seen as the runtime's opaque value cell.
+#define SCHEMA_DEFAULT(CELL) reinterpret_cast<const Meta_Value*>(&(CELL))
 
 // Defines the record METHOD_NAME of the scalar parameter (or return_value) NAME of the method
 // record struct METHOD: flags PROPERTY plus DIRECTION, type code TYPE, no default. Use in an
 // anonymous namespace.
-#define SCHEMA_PARAMETER(METHOD, NAME, DIRECTION, TYPE)                                           \
-  const Meta_Property METHOD##_##NAME = {0,    CIMPLE_FLAG_PROPERTY | (DIRECTION),                \
-                                         #NAME, nullptr,                                          \
-                                         0,    TYPE,                                              \
-                                         0,    offsetof(METHOD, NAME),                            \
+#define SCHEMA_PARAMETER(METHOD, NAME, DIRECTION, TYPE)                                     \
+  const Meta_Property METHOD##_##NAME = {0,    static_cast<uint32>(CIMPLE_FLAG_PROPERTY | (DIRECTION)), \
+                                         #NAME, nullptr,                                    \
+                                         0,    TYPE,                                        \
+                                         0,    offsetof(METHOD, NAME),                      \
                                          nullptr}
 
 // Defines the record METHOD_NAME of the reference parameter NAME of the method record struct
-// METHOD, whose member points at an instance of CLASS: flags PROPERTY and REFERENCE plus
-// DIRECTION. Use in an anonymous namespace.
-#define SCHEMA_REFERENCE(METHOD, NAME, DIRECTION, CLASS)                                          \
-  const Meta_Reference METHOD##_##NAME = {0,    CIMPLE_FLAG_PROPERTY | CIMPLE_FLAG_REFERENCE |    \
-                                                    (DIRECTION),                                  \
-                                          #NAME, nullptr,                                         \
-                                          0,    0,                                                \
+// METHOD, whose member points at an instance of CLASS: flag REFERENCE plus DIRECTION, without
+// the property flag, which the runtime tests first. Use in an anonymous namespace.
+#define SCHEMA_REFERENCE(METHOD, NAME, DIRECTION, CLASS)                                    \
+  const Meta_Reference METHOD##_##NAME = {0,    static_cast<uint32>(CIMPLE_FLAG_REFERENCE | (DIRECTION)), \
+                                          #NAME, nullptr,                                   \
+                                          0,    0,                                          \
                                           &CLASS::static_meta_class, offsetof(METHOD, NAME)}
 
 // An entry of a feature or parameter array: the record RECORD seen through the five fields with
@@ -54,15 +61,15 @@
                                                  std::size(PARAMETERS), sizeof(METHOD),           \
                                                  RETURN_TYPE}
 
-// Defines CLASS::static_meta_class with class flags FLAGS, the feature array FEATURES, one byte of
-// LOCAL_FLAGS per feature, the superclass's record SUPER_CLASS (or nullptr) and KEY_COUNT key
+// Defines CLASS::static_meta_class with class flags FLAGS, the feature array FEATURES, one entry
+// of LOCALS per feature, the superclass's record SUPER_CLASS (or nullptr) and KEY_COUNT key
 // properties, in the module's repository.
-#define SCHEMA_CLASS(CLASS, FLAGS, FEATURES, LOCAL_FLAGS, SUPER_CLASS, KEY_COUNT)                 \
-  static_assert(std::size(FEATURES) == std::size(LOCAL_FLAGS), "one local flag per feature");     \
-  const Meta_Class CLASS::static_meta_class = {0,           FLAGS,                                \
+#define SCHEMA_CLASS(CLASS, FLAGS, FEATURES, LOCALS, SUPER_CLASS, KEY_COUNT)                      \
+  static_assert(std::size(FEATURES) == std::size(LOCALS), "one local flag per feature");          \
+  const Meta_Class CLASS::static_meta_class = {0,           static_cast<uint32>(FLAGS),           \
                                                #CLASS,      nullptr,                              \
                                                0,           FEATURES,                             \
                                                std::size(FEATURES), sizeof(CLASS),                \
-                                               LOCAL_FLAGS, SUPER_CLASS,                          \
+                                               LOCALS,      SUPER_CLASS,                          \
                                                KEY_COUNT,                                         \
                                                &__meta_repository_463A59317CDA18208F9CA0350015C070}

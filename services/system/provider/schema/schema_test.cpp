@@ -23,6 +23,10 @@
 #include "ZYPH_OperatingSystem.h"
 #include "repository.h"
 
+// The class structs derive from the runtime's Instance, so they are not standard-layout; the
+// compilers the module is built with place their members at a fixed offset all the same.
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
 namespace {
 
 using namespace cimple;
@@ -222,14 +226,14 @@ struct ClassSpec {
   std::size_t key_count;
   std::size_t feature_count;
   std::size_t size;
-  bool standard_layout;
+  bool derives_from_instance;
   std::vector<Feature> features;
 };
 
 #define CLASS_SPEC(C, SUPER, FLAGS, KEYS, COUNT, ...)                                        \
   ClassSpec {                                                                               \
     #C, &C::static_meta_class, SUPER, FLAGS, KEYS, COUNT, sizeof(C),                        \
-        std::is_standard_layout<C>::value, { __VA_ARGS__ }                                  \
+        std::is_base_of<Instance, C>::value, { __VA_ARGS__ }                                  \
   }
 
 const std::vector<ClassSpec>& classSpecs() {
@@ -294,7 +298,7 @@ const Meta_Class* findClass(const std::string& name) {
 }
 
 bool isAncestor(const Meta_Class* ancestor, const Meta_Class* of) {
-  for (const Meta_Class* c = of->super_class; c != nullptr; c = c->super_class) {
+  for (const Meta_Class* c = of->super_meta_class; c != nullptr; c = c->super_meta_class) {
     if (c == ancestor) return true;
   }
   return false;
@@ -323,20 +327,20 @@ std::size_t nullFlagOffset(std::uint16_t type, std::int16_t subscript) {
 
 void expectDefaultCell(const Meta_Property& record, const Default& expected) {
   if (!expected.present) {
-    EXPECT_EQ(nullptr, record.default_value) << record.name;
+    EXPECT_EQ(nullptr, record.value) << record.name;
     return;
   }
-  ASSERT_NE(nullptr, record.default_value) << record.name;
+  ASSERT_NE(nullptr, record.value) << record.name;
+  const void* cell = record.value;
   switch (record.type) {
     case UINT16:
-      EXPECT_EQ(expected.number, *static_cast<const uint16*>(record.default_value)) << record.name;
+      EXPECT_EQ(expected.number, *static_cast<const uint16*>(cell)) << record.name;
       break;
     case UINT32:
-      EXPECT_EQ(expected.number, *static_cast<const uint32*>(record.default_value)) << record.name;
+      EXPECT_EQ(expected.number, *static_cast<const uint32*>(cell)) << record.name;
       break;
     case DATETIME:
-      EXPECT_STREQ(expected.text, *static_cast<const char* const*>(record.default_value))
-          << record.name;
+      EXPECT_STREQ(expected.text, *static_cast<const char* const*>(cell)) << record.name;
       break;
     default:
       ADD_FAILURE() << record.name << ": no default expected for type " << record.type;
@@ -354,8 +358,8 @@ TEST(SchemaTest, RepositoryListsTheClassesSuperclassFirst) {
   for (std::size_t i = 0; i < repository.num_meta_classes; ++i) {
     const Meta_Class* c = repository.meta_classes[i];
     EXPECT_STREQ(expected[i], c->name);
-    EXPECT_EQ(&repository, c->repository) << c->name;
-    for (const Meta_Class* s = c->super_class; s != nullptr; s = s->super_class) {
+    EXPECT_EQ(&repository, c->meta_repository) << c->name;
+    for (const Meta_Class* s = c->super_meta_class; s != nullptr; s = s->super_meta_class) {
       const Meta_Class* const* end = repository.meta_classes + i;
       EXPECT_NE(end, std::find(repository.meta_classes, end, s))
           << s->name << " is not listed before " << c->name;
@@ -371,22 +375,22 @@ TEST(SchemaTest, ClassRecordsMatchTheClassTables) {
     const ClassSpec* wanted = findSpec(c.name);
     ASSERT_NE(nullptr, wanted);
     EXPECT_EQ(wanted->record, &c);
-    EXPECT_TRUE(wanted->standard_layout);
+    EXPECT_TRUE(wanted->derives_from_instance);
     EXPECT_EQ(0u, c.refs);
     EXPECT_EQ(wanted->flags, c.flags);
     EXPECT_EQ(nullptr, c.meta_qualifiers);
     EXPECT_EQ(0u, c.num_meta_qualifiers);
-    EXPECT_EQ(wanted->size, c.instance_size);
+    EXPECT_EQ(wanted->size, c.size);
     if (wanted->super_class == nullptr) {
-      EXPECT_EQ(nullptr, c.super_class);
+      EXPECT_EQ(nullptr, c.super_meta_class);
     } else {
-      ASSERT_NE(nullptr, c.super_class);
-      EXPECT_STREQ(wanted->super_class, c.super_class->name);
+      ASSERT_NE(nullptr, c.super_meta_class);
+      EXPECT_STREQ(wanted->super_class, c.super_meta_class->name);
     }
-    EXPECT_EQ(wanted->key_count, c.key_count);
+    EXPECT_EQ(wanted->key_count, c.num_keys);
     ASSERT_EQ(wanted->feature_count, wanted->features.size()) << "the expected table itself";
     ASSERT_EQ(wanted->feature_count, c.num_meta_features);
-    ASSERT_NE(nullptr, c.local_flags);
+    ASSERT_NE(nullptr, c.locals);
 
     std::size_t keys = 0;
     std::size_t previous_offset = 0;
@@ -401,10 +405,10 @@ TEST(SchemaTest, ClassRecordsMatchTheClassTables) {
       EXPECT_EQ(0u, got->num_meta_qualifiers);
 
       const bool local = std::string(want.declared_by) == c.name;
-      EXPECT_EQ(local ? 1 : 0, c.local_flags[i]);
+      EXPECT_EQ(local ? 1 : 0, c.locals[i].local);
       if (local) {
-        if (c.super_class != nullptr && i < c.super_class->num_meta_features) {
-          EXPECT_NE(c.super_class->meta_features[i], got) << "an override needs its own record";
+        if (c.super_meta_class != nullptr && i < c.super_meta_class->num_meta_features) {
+          EXPECT_NE(c.super_meta_class->meta_features[i], got) << "an override needs its own record";
         }
       } else {
         const Meta_Class* declarer = findClass(want.declared_by);
@@ -412,7 +416,7 @@ TEST(SchemaTest, ClassRecordsMatchTheClassTables) {
         EXPECT_TRUE(isAncestor(declarer, &c));
         ASSERT_LT(i, declarer->num_meta_features);
         EXPECT_EQ(declarer->meta_features[i], got) << "an inherited feature shares its record";
-        EXPECT_EQ(1, declarer->local_flags[i]);
+        EXPECT_EQ(1, declarer->locals[i].local);
       }
 
       if (want.method != nullptr) {
@@ -429,11 +433,11 @@ TEST(SchemaTest, ClassRecordsMatchTheClassTables) {
       EXPECT_LT(previous_offset, want.offset) << "the struct's members are not in feature order";
       previous_offset = want.offset;
       EXPECT_GE(p.offset, sizeof(Instance));
-      EXPECT_LE(p.offset + want.size, c.instance_size);
+      EXPECT_LE(p.offset + want.size, c.size);
       expectDefaultCell(p, want.default_value);
       if (p.flags & kKey) ++keys;
     }
-    EXPECT_EQ(c.key_count, keys);
+    EXPECT_EQ(c.num_keys, keys);
   }
 }
 
@@ -458,7 +462,7 @@ struct MethodSpec {
   Parameter { #M, kProperty | (FLAGS), TYPE, nullptr, offsetof(S, M), \
               std::is_same<decltype(S::M), Property<CPP>>::value }
 #define REF(S, M, CLASS, FLAGS) \
-  Parameter { #M, kProperty | kReference | (FLAGS), 0, &CLASS::static_meta_class, offsetof(S, M), \
+  Parameter { #M, kReference | (FLAGS), 0, &CLASS::static_meta_class, offsetof(S, M), \
               std::is_same<decltype(S::M), CLASS*>::value }
 #define RETURN(S, CPP, TYPE) PARAM(S, return_value, CPP, TYPE, kOut)
 #define METHOD_SPEC(S, NAME, RETURN_TYPE, ...) \
@@ -545,14 +549,15 @@ TEST(SchemaTest, MethodRecordsMatchTheMethodTables) {
         EXPECT_EQ(want.offset, p.offset);
         EXPECT_GE(p.offset, sizeof(Instance));
         EXPECT_LT(p.offset, m.size);
-        EXPECT_EQ(nullptr, p.default_value);
+        EXPECT_EQ(nullptr, p.value);
       }
     }
   }
 }
 
-// Every property of a fresh instance is null, except, with defaults, those the tables give one.
-void expectNullExceptDefaults(const Instance* instance, bool defaults) {
+// Without defaults every property of a fresh instance is set (to zero); with defaults only those
+// that the tables give a default are set, and every other one is null.
+void expectNullFlags(const Instance* instance, bool defaults) {
   const Meta_Class& c = *instance->meta_class;
   const ClassSpec* wanted = findSpec(c.name);
   ASSERT_NE(nullptr, wanted);
@@ -561,8 +566,8 @@ void expectNullExceptDefaults(const Instance* instance, bool defaults) {
     const Meta_Feature* f = c.meta_features[i];
     if (f->flags & kMethod) continue;
     const Meta_Property& p = *reinterpret_cast<const Meta_Property*>(f);
-    const bool has_default = defaults && wanted->features[i].default_value.present;
-    EXPECT_EQ(has_default ? 0 : 1, bytes[p.offset + nullFlagOffset(p.type, p.subscript)])
+    const bool set = !defaults || wanted->features[i].default_value.present;
+    EXPECT_EQ(set ? 0 : 1, bytes[p.offset + nullFlagOffset(p.type, p.subscript)])
         << c.name << "." << p.name;
   }
 }
@@ -575,7 +580,7 @@ void expectEnabledDefaults(const C* instance) {
   EXPECT_EQ(12, instance->TransitioningToState.value);
 }
 
-TEST(SchemaTest, CreateSetsTheDefaultsOnlyWhenAsked) {
+TEST(SchemaTest, CreateGivesZerosOrTheDefaults) {
   for (bool defaults : {false, true}) {
     SCOPED_TRACE(defaults ? "with defaults" : "without defaults");
     ZYPH_OperatingSystem* os = ZYPH_OperatingSystem::create(defaults);
@@ -586,13 +591,13 @@ TEST(SchemaTest, CreateSetsTheDefaultsOnlyWhenAsked) {
     ASSERT_NE(nullptr, cs);
     ASSERT_NE(nullptr, job);
     ASSERT_NE(nullptr, error);
-    EXPECT_EQ(&ZYPH_OperatingSystem::static_meta_class, os->header.meta_class);
-    EXPECT_EQ(&ZYPH_ComputerSystem::static_meta_class, cs->header.meta_class);
+    EXPECT_EQ(&ZYPH_OperatingSystem::static_meta_class, os->meta_class);
+    EXPECT_EQ(&ZYPH_ComputerSystem::static_meta_class, cs->meta_class);
 
-    expectNullExceptDefaults(&os->header, defaults);
-    expectNullExceptDefaults(&cs->header, defaults);
-    expectNullExceptDefaults(job, defaults);
-    expectNullExceptDefaults(error, defaults);
+    expectNullFlags(os, defaults);
+    expectNullFlags(cs, defaults);
+    expectNullFlags(job, defaults);
+    expectNullFlags(error, defaults);
     if (defaults) {
       expectEnabledDefaults(os);
       expectEnabledDefaults(cs);
@@ -602,11 +607,62 @@ TEST(SchemaTest, CreateSetsTheDefaultsOnlyWhenAsked) {
       EXPECT_EQ(0, reinterpret_cast<const CIM_Error*>(error)->ErrorSourceFormat.value);
     }
 
-    destroy(&os->header);
-    destroy(&cs->header);
+    destroy(os);
+    destroy(cs);
     destroy(job);
     destroy(error);
   }
+}
+
+// What the module relies on of the provider runtime's interface, as the real runtime has it: a
+// runtime that drifts from these builds a module that misbehaves on an appliance.
+TEST(SchemaTest, TheRuntimeInterfaceIsTheOneTheModuleIsWrittenFor) {
+  static_assert(std::is_same<uint64, unsigned long long>::value, "uint64 mangles as the real one");
+  static_assert(std::is_same<sint64, long long>::value, "sint64 mangles as the real one");
+  static_assert(std::is_same<uint32, unsigned int>::value && std::is_same<sint32, int>::value, "");
+  static_assert(std::is_same<boolean, bool>::value, "");
+  static_assert(std::is_base_of<Instance, ZYPH_OperatingSystem>::value &&
+                    std::is_base_of<Instance, ZYPH_OperatingSystem_GetTimeZone_method>::value &&
+                    std::is_convertible<ZYPH_ComputerSystem*, Instance*>::value,
+                "instances and method records derive from Instance");
+  static_assert(sizeof(Instance) == 24, "the instance header is 24 bytes");
+  static_assert(offsetof(Instance, meta_class) == 8, "");
+  static_assert(sizeof(Meta_Feature_Local) == 1, "");
+  static_assert(std::is_same<decltype(Meta_Class::size), uint32>::value, "");
+  static_assert(std::is_same<decltype(Meta_Method::return_type), uint16>::value, "");
+  static_assert(std::is_same<decltype(Meta_Property::value), const Meta_Value*>::value, "");
+
+  const struct {
+    long long flag;
+    int bit;
+  } flags[] = {{CIMPLE_FLAG_PROPERTY, 0},      {CIMPLE_FLAG_REFERENCE, 1},
+               {CIMPLE_FLAG_METHOD, 2},        {CIMPLE_FLAG_CLASS, 3},
+               {CIMPLE_FLAG_ABSTRACT, 4},      {CIMPLE_FLAG_EXPERIMENTAL, 15},
+               {CIMPLE_FLAG_GAUGE, 16},        {CIMPLE_FLAG_IN, 18},
+               {CIMPLE_FLAG_INDICATION, 19},   {CIMPLE_FLAG_KEY, 21},
+               {CIMPLE_FLAG_OUT, 24},          {CIMPLE_FLAG_READ, 25},
+               {CIMPLE_FLAG_REQUIRED, 26},     {CIMPLE_FLAG_WRITE, 30}};
+  for (const auto& f : flags) EXPECT_EQ(f.flag, 1ll << f.bit) << "bit " << f.bit;
+  EXPECT_EQ(static_cast<uint32>(CIMPLE_FLAG_EMBEDDED_INSTANCE), 1u << 31);
+  static_assert(std::is_same<decltype(CIMPLE_FLAG_KEY), int>::value, "flags are int constants");
+
+  const struct {
+    int value;
+    int expected;
+  } statuses[] = {
+      {LOAD_OK, 0},                        {LOAD_FAILED, 30},
+      {UNLOAD_OK, 0},                      {UNLOAD_FAILED, 40},
+      {GET_INSTANCE_OK, 0},                {GET_INSTANCE_NOT_FOUND, 60},
+      {GET_INSTANCE_UNSUPPORTED, 61},      {ENUM_INSTANCES_OK, 0},
+      {ENUM_INSTANCES_FAILED, 70},         {CREATE_INSTANCE_OK, 0},
+      {CREATE_INSTANCE_DUPLICATE, 80},     {CREATE_INSTANCE_UNSUPPORTED, 81},
+      {DELETE_INSTANCE_OK, 0},             {DELETE_INSTANCE_NOT_FOUND, 90},
+      {DELETE_INSTANCE_UNSUPPORTED, 91},   {MODIFY_INSTANCE_OK, 0},
+      {MODIFY_INSTANCE_NOT_FOUND, 100},    {MODIFY_INSTANCE_UNSUPPORTED, 101},
+      {INVOKE_METHOD_OK, 0},               {INVOKE_METHOD_FAILED, 130},
+      {INVOKE_METHOD_UNSUPPORTED, 131},
+  };
+  for (const auto& st : statuses) EXPECT_EQ(st.value, st.expected);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(Dispatch, MetaCodesAndCodesItDoesNotHandle) {
     const cimple::Meta_Repository* repository = nullptr;
     EXPECT_EQ(r->proc(r, 13, &repository, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
     EXPECT_NE(repository, nullptr);
-    EXPECT_EQ(repository, r->meta_class->repository);
+    EXPECT_EQ(repository, r->meta_class->meta_repository);
     EXPECT_EQ(r->proc(r, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
 
     Provider provider(r);
@@ -105,16 +105,16 @@ TEST(Dispatch, EnumerationDeliversOneInstanceThenCloses) {
   }
 }
 
-TEST(Dispatch, AnExceptionIsLoggedAndAnsweredWithMinusOneAfterClosing) {
+TEST(Dispatch, AnEnumerationCutShortByAnExceptionIsClosedAndFails) {
   Provider provider(module().registration(kOS));
   Provider::Enumeration result;
   result.throwOnInstance = true;
   testing::internal::CaptureStderr();
   provider.enumerate(result);
   std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(result.result, -1);
+  EXPECT_EQ(result.result, cimple::ENUM_INSTANCES_FAILED);
   EXPECT_TRUE(result.closed);
-  EXPECT_EQ(result.statuses.back(), -1);
+  EXPECT_EQ(result.statuses.back(), cimple::ENUM_INSTANCES_FAILED);
   EXPECT_NE(log.find("[ERROR] Exception in provider operation 6: callback refuses the instance"),
             std::string::npos)
       << log;

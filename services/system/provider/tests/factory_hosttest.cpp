@@ -13,7 +13,7 @@
 
 namespace {
 
-typedef void* (*Factory)(const CMPIBroker*, const CMPIContext*, CMPIStatus*);
+typedef void* (*Factory)(void* broker, void* context, void* status);
 
 TEST(Factories, HandTheAdapterTheirProvidersRegistrationBlockAndLetter) {
   module_testing::Module module;
@@ -33,8 +33,8 @@ TEST(Factories, HandTheAdapterTheirProvidersRegistrationBlockAndLetter) {
       {"ZYPH_OperatingSystem_Provider_Create_InstanceMI", "ZYPH_OperatingSystem_Provider", 'I'},
       {"ZYPH_OperatingSystem_Provider_Create_MethodMI", "ZYPH_OperatingSystem_Provider", 'M'},
   };
-  const CMPIBroker* broker = reinterpret_cast<const CMPIBroker*>(0x1000);
-  const CMPIContext* context = reinterpret_cast<const CMPIContext*>(0x2000);
+  void* broker = reinterpret_cast<void*>(0x1000);
+  void* context = reinterpret_cast<void*>(0x2000);
   unsigned char status[64];
   std::memset(status, 0xA5, sizeof status);
   unsigned char untouched[64];
@@ -46,12 +46,13 @@ TEST(Factories, HandTheAdapterTheirProvidersRegistrationBlockAndLetter) {
       Factory factory = reinterpret_cast<Factory>(module.symbol(c.factory));
       ASSERT_NE(factory, nullptr) << c.factory;
       std::size_t before = calls()->size();
-      EXPECT_EQ(factory(broker, context, reinterpret_cast<CMPIStatus*>(status)), nullptr)
+      EXPECT_EQ(factory(broker, context, status), nullptr)
           << c.factory << ": an adapter that stores nothing gives null";
       ASSERT_EQ(calls()->size(), before + 1) << c.factory;
       const FakeAdapterCall& call = calls()->back();
       EXPECT_EQ(call.kind, 'C');
-      EXPECT_EQ(call.registration, module.registration(c.provider)) << c.factory;
+      EXPECT_EQ(call.registration, static_cast<const void*>(module.registration(c.provider)))
+          << c.factory;
       EXPECT_STREQ(call.provider_name, c.provider);
       EXPECT_EQ(call.interface_kind, c.letter) << c.factory;
       EXPECT_EQ(call.broker, broker);

@@ -1,10 +1,10 @@
 // A stand-in for the runtime's CMPI adapter that only records how it was called and hands out no
 // interface object. A test puts it in front of the real adapter with LD_LIBRARY_PATH.
-#include <cimple/adapter.h>
-
 #include <vector>
 
 #include "fake_adapter.h"
+
+#define FAKE_ADAPTER_EXPORT __attribute__((visibility("default")))
 
 namespace {
 
@@ -15,17 +15,17 @@ std::vector<FakeAdapterCall>& calls() {
 
 }  // namespace
 
-extern "C" CIMPLE_EXPORT int cimple_cmpi_adapter(int kind, void* state,
-                                                 const cimple::Registration* registration,
-                                                 const CMPIBroker* broker,
-                                                 const CMPIContext* context,
-                                                 const char* provider_name, int interface_kind,
-                                                 void** mi) {
-  calls().push_back({kind, state, registration, broker, context, provider_name, interface_kind,
+extern "C" FAKE_ADAPTER_EXPORT int cimple_cmpi_adapter(void* kind, void* state, void* registration,
+                                                       void* broker, void* context,
+                                                       void* provider_name, void* interface_kind,
+                                                       void* mi_) {
+  void** mi = static_cast<void**>(mi_);
+  calls().push_back({reinterpret_cast<long>(kind), state, registration, broker, context,
+                     static_cast<const char*>(provider_name), reinterpret_cast<long>(interface_kind),
                      mi, mi != nullptr ? *mi : reinterpret_cast<void*>(1)});
   return 0;
 }
 
-extern "C" CIMPLE_EXPORT const std::vector<FakeAdapterCall>* fake_adapter_calls() {
+extern "C" FAKE_ADAPTER_EXPORT const std::vector<FakeAdapterCall>* fake_adapter_calls() {
   return &calls();
 }

@@ -78,7 +78,7 @@ void Provider::enumerate(Enumeration& into) {
 
 cimple::Instance* Provider::newRecord(const std::string& method) const {
   const cimple::Meta_Feature* record = feature(m_registration->meta_class, method);
-  if (record == nullptr || !(record->flags & cimple::CIMPLE_FLAG_METHOD)) {
+  if (record == nullptr || !(record->flags & CIMPLE_FLAG_METHOD)) {
     throw std::runtime_error("no method " + method);
   }
   return cimple::create(reinterpret_cast<const cimple::Meta_Method*>(record));

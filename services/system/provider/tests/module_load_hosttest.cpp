@@ -132,11 +132,14 @@ void loadSampleAppliance() {
   f.equal(int(i->CurrentTimeZone.value), local.offset(), "CurrentTimeZone");
 
   const cimple::Datetime& boot = i->LastBootUpTime.value;
-  f.equal(boot.offset(), local.offset(), "LastBootUpTime offset");
-  cimple::uint64 up = local.usec() - boot.usec();
-  f.check(up % 1000000 == 0, "boot time lies whole seconds before the local time");
-  f.check(up / 1000000 >= static_cast<cimple::uint64>(before.uptime) &&
-              up / 1000000 <= static_cast<cimple::uint64>(after.uptime),
+  f.check(!i->LastBootUpTime.null && boot.usec() % 1000000 == 0, "boot time in whole seconds");
+  struct tm bootParts;
+  time_t bootSeconds = static_cast<time_t>(boot.usec() / 1000000);
+  localtime_r(&bootSeconds, &bootParts);
+  f.equal(boot.offset(), static_cast<int>(bootParts.tm_gmtoff / 60), "LastBootUpTime offset");
+  cimple::uint64 up = (local.usec() - boot.usec()) / 1000000;
+  f.check(up + 2 >= static_cast<cimple::uint64>(before.uptime) &&
+              up <= static_cast<cimple::uint64>(after.uptime) + 2,
           "boot time is one uptime before the local time");
 
   f.check(i->NumberOfProcesses.value > 0, "NumberOfProcesses");

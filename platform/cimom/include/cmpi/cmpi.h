@@ -1,9 +1,10 @@
-// The CMPI types that pass between the object manager, the module's factory functions and the
-// adapter. The module only passes them on. This is a small stand-in of the interface: the
-// management interface objects carry the runtime's own instances instead of CMPI data objects.
+// The CMPI types that pass between the object manager and the runtime's adapter; a module's
+// factory functions hand them on as untyped pointers. This is a small stand-in of the interface,
+// shipped with the object manager: the management interface objects carry the runtime's own
+// instances instead of CMPI data objects.
 #pragma once
 
-#include "cimple/instance.h"
+#include "cimple/Instance.h"
 
 // Opaque to the adapter and the module: the object manager's own objects.
 struct CMPIBroker;

@@ -7,6 +7,16 @@
 
 namespace ZYPH {
 
+namespace {
+
+// A service's name is the last component of its home directory: it must name one entry of the
+// services folder, so that two names never share a home and none reaches outside it.
+bool isPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+}  // namespace
+
 System::System() {}
 
 System::~System() { clear(); }
@@ -34,6 +44,11 @@ bool System::init(const std::string& directory) {
        element = element->NextSiblingElement("service")) {
     const char* name = element->Attribute("name");
     if (name == nullptr) continue;
+    if (!isPlainName(name)) {
+      ZYPH_LOG_ERROR("invalid service name (not a plain directory name). file=" << file
+                                                                                 << ", name=" << name);
+      continue;
+    }
     std::unique_ptr<Service> service(new Service(name, std::string(), false));
     if (!service->init()) {
       ZYPH_LOG_ERROR("Unable to initialize provider component for service: " << name);

@@ -96,6 +96,31 @@ TEST_F(SystemTest, ServiceThatCannotBeInitialisedIsLeftOut) {
   EXPECT_LT(own, registry);
 }
 
+TEST_F(SystemTest, NameThatIsNotOnePlainPathComponentIsRefused) {
+  makeService("alpha");
+  // A service that a name climbing out of the services folder would reach.
+  zyph_testing::writeFile("/tmp/outside/service.xml", "<ZYPH-service/>");
+  zyph_testing::writeFile("/tmp/outside/provider/provider.xml", "<service><properties/></service>");
+  const std::string refused[] = {"alpha//", "../zyph/alpha", "", ".", "..", "a/b",
+                                 "../../../../../../tmp/outside"};
+  std::string services = "<service name=\"alpha\"/>";
+  for (const std::string& name : refused) services += "<service name=\"" + name + "\"/>";
+  const std::string directory = registry("r", "<zyph><services>" + services + "</services></zyph>");
+
+  ZYPH::System system;
+  ASSERT_TRUE(system.init(directory));
+  EXPECT_EQ(1u, system.getServicesSize());
+  EXPECT_NE(nullptr, system.getService("alpha"));
+  for (const std::string& name : refused) {
+    EXPECT_TRUE(m_log.logged("[ERROR] invalid service name (not a plain directory name). file=" +
+                             directory + "/services.xml, name=" + name))
+        << name;
+  }
+  EXPECT_FALSE(boost::filesystem::exists("/tmp/outside/provider/provider-runtime.xml"));
+  EXPECT_FALSE(boost::filesystem::exists("/tmp/outside/data"));
+  boost::filesystem::remove_all("/tmp/outside");
+}
+
 TEST_F(SystemTest, UnusableRegistryFileLeavesTheRegistryAsItWas) {
   makeService("a");
   ZYPH::System system;

@@ -24,7 +24,8 @@ class System {
 
   // Reads directory + "/services.xml" and registers an initialised service, in its default home
   // directory, for every "service" element with a "name"; a later element of a name replaces
-  // the earlier service, and one that cannot be initialised is logged and left out. False, after
+  // the earlier service, and one that cannot be initialised is logged and left out, as is one
+  // whose name is not one plain path component (empty, ".", "..", or holding "/"). False, after
   // logging, when the file does not load or lacks its root or "services" element.
   bool init(const std::string& directory);
 

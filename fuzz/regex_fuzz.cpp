@@ -1,0 +1,146 @@
+// Regular expressions through ZYPH::Util::match and ZYPH::Parser: the only exception that leaves
+// them is boost::regex_error, and only for a pattern that does not compile; a match that the
+// library abandons as too complex is no match; every match found is made of the text's own
+// pieces, has the same groups, and can be walked to its end.
+//
+// Input: pattern [%% text].
+#include <stdio.h>
+
+#include <boost/regex.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "zyph/parser.h"
+#include "zyph/util.h"
+
+namespace {
+
+enum class Outcome { kNoMatch, kMatch, kInvalid };
+
+// Whether the whole text matches, asked of the library itself: a match it abandons is no match.
+bool matchesWhole(const boost::regex& expression, const std::string& text) {
+  try {
+    return boost::regex_match(text, expression);
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
+void checkUtilMatch(const std::string& pattern, const std::string& text, bool compiles,
+                    const boost::regex& expression) {
+  Outcome outcome;
+  try {
+    outcome = ZYPH::Util::match(pattern, text) ? Outcome::kMatch : Outcome::kNoMatch;
+  } catch (const boost::regex_error&) {
+    outcome = Outcome::kInvalid;
+  } catch (const std::exception& error) {
+    FUZZ_CHECK(false, std::string("Util::match let another exception out: ") + error.what());
+  }
+  FUZZ_CHECK((outcome == Outcome::kInvalid) == !compiles,
+             "Util::match throws exactly for a pattern that does not compile");
+  if (compiles) {
+    FUZZ_CHECK((outcome == Outcome::kMatch) == matchesWhole(expression, text),
+               "Util::match is not the whole-text match");
+  }
+}
+
+// Runs Parser::match; false when it threw boost::regex_error.
+bool parse(ZYPH::Parser& parser, const std::string& pattern, bool all, bool& result) {
+  try {
+    result = parser.match(pattern, all);
+    return true;
+  } catch (const boost::regex_error&) {
+    FUZZ_CHECK(parser.matches() == 0, "a refused pattern left matches behind");
+    return false;
+  } catch (const std::exception& error) {
+    FUZZ_CHECK(false, std::string("Parser::match let another exception out: ") + error.what());
+  }
+  return false;
+}
+
+// The groups of every match, walking them with nextMatch.
+std::vector<std::vector<std::string>> walk(ZYPH::Parser& parser, const std::string& text) {
+  std::vector<std::vector<std::string>> matches;
+  if (parser.matches() == 0) {
+    FUZZ_CHECK(parser.size() == 0 && parser.get(0).empty(), "no match, yet groups");
+    return matches;
+  }
+  do {
+    std::vector<std::string> groups;
+    for (unsigned i = 0; i < parser.size(); ++i) {
+      groups.push_back(parser.get(i));
+      FUZZ_CHECK(text.find(groups.back()) != std::string::npos, "a group is not part of the text");
+    }
+    FUZZ_CHECK(parser.get(static_cast<unsigned>(parser.size())).empty(), "a group past the end");
+    matches.push_back(groups);
+    FUZZ_CHECK(matches.size() <= parser.matches(), "nextMatch walks past the last match");
+  } while (parser.nextMatch());
+  FUZZ_CHECK(matches.size() == parser.matches(), "nextMatch stops before the last match");
+  FUZZ_CHECK(!parser.nextMatch() && parser.size() == matches.back().size(),
+             "nextMatch moved past the last match");
+  for (const auto& groups : matches) {
+    FUZZ_CHECK(groups.size() == matches.front().size(), "matches differ in their number of groups");
+  }
+  return matches;
+}
+
+void checkParser(const std::string& pattern, const std::string& text, bool compiles) {
+  ZYPH::Parser parser(text);
+  bool foundFirst = false;
+  const bool acceptedFirst = parse(parser, pattern, false, foundFirst);
+  FUZZ_CHECK(acceptedFirst == compiles, "Parser::match throws exactly for a pattern that does not compile");
+  if (!compiles) return;
+  FUZZ_CHECK(foundFirst == (parser.matches() == 1) && parser.matches() <= 1,
+             "a single search gives one match or none");
+  const std::vector<std::vector<std::string>> first = walk(parser, text);
+
+  bool foundAll = false;
+  parse(parser, pattern, true, foundAll);
+  FUZZ_CHECK(foundAll == (parser.matches() > 0), "the result is not whether there were matches");
+  // Each match either takes at least one character or is the one empty match at its place.
+  FUZZ_CHECK(parser.matches() <= 2 * text.size() + 1, "more matches than the text can hold");
+  const std::vector<std::vector<std::string>> all = walk(parser, text);
+  if (!all.empty()) {
+    FUZZ_CHECK(!first.empty() && first.front() == all.front(),
+               "the first of all matches is not the single search's match");
+  }
+}
+
+// The stream form reads every byte, zero bytes included.
+void checkStreamText(const std::string& text) {
+  if (text.empty()) return;
+  std::vector<char> buffer(text.begin(), text.end());
+  FILE* stream = fmemopen(buffer.data(), buffer.size(), "r");
+  if (stream == nullptr) return;
+  ZYPH::Parser parser("earlier");
+  parser.setText(stream);
+  fclose(stream);
+  FUZZ_CHECK(parser.getText() == text, "setText(FILE*) does not read the stream whole");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool quiet = (zyph_fuzz::quietLogs(), true);
+  (void)quiet;
+  const std::vector<std::string> parts = zyph_fuzz::pieces(data, size, 2);
+  const std::string& pattern = parts[0];
+  const std::string text = parts.size() > 1 ? parts[1] : std::string();
+
+  boost::regex expression;
+  bool compiles = true;
+  try {
+    expression.assign(pattern);
+  } catch (const boost::regex_error&) {
+    compiles = false;
+  }
+  checkUtilMatch(pattern, text, compiles, expression);
+  checkParser(pattern, text, compiles);
+  checkStreamText(text);
+  return 0;
+}

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <vector>
 
@@ -61,16 +62,18 @@ bool writeInPlace(const std::string& path, const std::string& content) {
   return ok;
 }
 
-// Creates a new file named `prefix` + the process id + a number that no file has yet; `mode`
-// goes through the umask as for any new file. Returns its descriptor with the name in `name`, or
-// -1 with errno set.
+// Creates a new file under a unique name beginning with `prefix`; `mode` goes through the umask
+// as for any new file. Returns its descriptor with the name in `name`, or -1 with errno set.
 int createUnique(const std::string& prefix, mode_t mode, std::string& name) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = prefix + std::to_string(getpid()) + "." + std::to_string(attempt);
-    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
+  int fd = -1;
+  makeUnderUniqueName(
+      prefix,
+      [&](const std::string& candidate) {
+        fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        return fd >= 0;
+      },
+      name);
+  return fd;
 }
 
 }  // namespace
@@ -125,6 +128,18 @@ bool replaceFileContent(const std::string& path, const std::string& content) {
     return false;
   }
   return syncFolder(folder);
+}
+
+bool makeUnderUniqueName(const std::string& prefix,
+                         const std::function<bool(const std::string& name)>& make,
+                         std::string& name) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = prefix + std::to_string(getpid()) + "." + std::to_string(counter++);
+    if (make(name)) return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
 }
 
 bool syncFolder(const std::string& folder) {

@@ -6,15 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <random>
 #include <sstream>
 #include <vector>
 
+#include "zyph/file_snapshot.h"
 #include "zyph/file_writer.h"
 #include "zyph/log.h"
 #include "zyph/resource.h"
@@ -194,53 +193,129 @@ ZoneCheck checkZone(const std::string& name, std::string& path, std::string& rea
   return isZoneData(real) ? ZoneCheck::kAccepted : ZoneCheck::kNotZoneData;
 }
 
-// A file's content at one moment, so that a change to it can be undone.
-struct FileState {
-  bool known = false;  // the content could be read, or the file did not exist
-  bool existed = false;
-  std::string content;
-
-  bool operator==(const FileState& other) const {
-    return known == other.known && existed == other.existed && content == other.content;
-  }
-};
-
-FileState readFileState(const std::string& path) {
-  FileState state;
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) {
-    state.known = errno == ENOENT;
-    return state;
-  }
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0) state.content.append(buffer, static_cast<std::size_t>(n));
-  state.known = n == 0;
-  state.existed = true;
-  close(fd);
-  return state;
-}
-
-// Gives `path` back the known state `before` when it no longer has it; false when that failed.
-bool restoreFileState(const FileState& before, const std::string& path) {
-  if (readFileState(path) == before) return true;
-  if (before.existed) return ZYPH::replaceFileContent(path, before.content);
-  return unlink(path.c_str()) == 0 || errno == ENOENT;
-}
-
 // Makes a symbolic link to `target` under a fresh name beside "/etc/localtime".
 bool makeTemporaryLink(const std::string& target, std::string& link) {
-  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::seed_seq seed{static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count()),
-                     static_cast<long long>(getpid())};
-  std::mt19937 random(seed);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    link = "/etc/.localtime.";
-    for (int i = 0; i < 6; ++i) link += kLetters[random() % (sizeof kLetters - 1)];
-    if (symlink(target.c_str(), link.c_str()) == 0) return true;
-    if (errno != EEXIST) return false;
+  return ZYPH::makeUnderUniqueName(
+      "/etc/.localtime.",
+      [&](const std::string& name) { return symlink(target.c_str(), name.c_str()) == 0; }, link);
+}
+
+// Logs why the gate refused `name`; true when it accepted it, with the path that
+// "/etc/localtime" is to name in `zonePath`.
+bool passesGate(const std::string& name, std::string& zonePath) {
+  std::string zoneFile;
+  const ZoneCheck check = checkZone(name, zonePath, zoneFile);
+  const int checkErr = errno;
+  switch (check) {
+    case ZoneCheck::kAccepted:
+      return true;
+    case ZoneCheck::kMalformed:
+      ZYPH_LOG_ERROR("SetTimezone: Unrecognizable Timezone Format, Cannot set the timezone."
+                     << errnoText(checkErr));
+      break;
+    case ZoneCheck::kTooLong:
+      ZYPH_LOG_ERROR("SetTimezone: Timezone name is too long for a path under /usr/share/zoneinfo, "
+                     "Cannot set the timezone."
+                     << errnoText(checkErr));
+      break;
+    case ZoneCheck::kMissing:
+      ZYPH_LOG_ERROR("SetTimezone: Timezone directory does not exist under /usr/share/zoneinfo. "
+                     "Please copy the file over before setting timezone"
+                     << errnoText(checkErr));
+      break;
+    case ZoneCheck::kNotZoneData:
+      ZYPH_LOG_ERROR("SetTimezone: Not a timezone data file, Cannot set the timezone. file="
+                     << zonePath);
+      break;
+    case ZoneCheck::kOutsideZoneFolder:
+      ZYPH_LOG_ERROR("SetTimezone: Timezone file lies outside /usr/share/zoneinfo, Cannot set the "
+                     "timezone. file="
+                     << zoneFile);
+      break;
+    case ZoneCheck::kThroughLocaltime:
+      ZYPH_LOG_ERROR("SetTimezone: Timezone file is reached through /etc/localtime, Cannot set the "
+                     "timezone. file="
+                     << zonePath);
+      break;
   }
   return false;
+}
+
+// Where a host of one OS type keeps its zone name, and the writing of a new one there.
+class ZoneStore {
+ public:
+  // Gets the store of `osType` ready for `name`: false, logged, for an unknown OS type or a
+  // clock file that cannot be read.
+  bool prepare(int osType, const std::string& name) {
+    m_debian = osType == ZYPH::Resource::OS_DEBIAN;
+    m_name = name;
+    if (m_debian) return true;
+    if (osType != ZYPH::Resource::OS_REDHAT && osType != ZYPH::Resource::OS_SUSE) {
+      ZYPH_LOG_ERROR("SetTimezone: Unknown OS type: " << osType);
+      return false;
+    }
+    if (!m_clock.load(kClockFile)) {
+      const int err = errno;
+      ZYPH_LOG_ERROR("SetTimezone: Could not open /etc/sysconfig/clock file for setting timezone"
+                     << errnoText(err));
+      return false;
+    }
+    m_clock.set(clockKey(osType), quote(name));
+    return true;
+  }
+
+  const char* path() const { return m_debian ? kTimezoneFile : kClockFile; }
+
+  // Writes the zone name into the store's file; false, logged, when it could not be written.
+  bool write() {
+    if (!m_debian) return m_clock.save();
+    if (ZYPH::replaceFileContent(kTimezoneFile, m_name)) return true;
+    const int err = errno;
+    ZYPH_LOG_ERROR("SetTimezone: Could not open  /etc/timezone file for writing" << errnoText(err));
+    return false;
+  }
+
+ private:
+  bool m_debian = false;
+  std::string m_name;
+  ZYPH::KeyValueFile m_clock{'=', false};
+};
+
+// Writes the zone into `store` and points "/etc/localtime" at `zonePath`, so that a failure
+// leaves both as they were: the new link waits under a temporary name until the zone is stored,
+// and renaming it over "/etc/localtime" then replaces the old one in one step. 1 when set.
+int storeAndLink(ZoneStore& store, const std::string& zonePath) {
+  const ZYPH::FileSnapshot previous = ZYPH::FileSnapshot::of(store.path());
+  std::string link;
+  if (!makeTemporaryLink(zonePath, link)) {
+    const int err = errno;
+    ZYPH_LOG_ERROR("SetTimezone: Could not create a symlink to /etc/localtime" << errnoText(err));
+    return 0;
+  }
+
+  const bool stored = store.write();
+  if (stored && rename(link.c_str(), kLocaltime) == 0) {
+    // The new zone is in effect from here on. A folder that cannot be synced puts only its
+    // survival of a power cut at risk: that is told, and the zone counts as set.
+    if (!ZYPH::syncFolder(kEtcFolder)) {
+      const int err = errno;
+      ZYPH_LOG_ERROR("SetTimezone: Could not sync /etc after relinking /etc/localtime, the change may "
+                     "not survive a power cut"
+                     << errnoText(err));
+    }
+    return 1;
+  }
+
+  // Undo: the old link is still in place; the zone file gets its old content back.
+  const int err = errno;
+  unlink(link.c_str());
+  if (previous.known ? !previous.restore(store.path()) : stored) {
+    ZYPH_LOG_ERROR("SetTimezone: Could not restore the previous timezone file=" << store.path());
+  }
+  if (stored) {
+    ZYPH_LOG_ERROR("SetTimezone: Could not create a symlink to /etc/localtime" << errnoText(err));
+  }
+  return 0;
 }
 
 }  // namespace
@@ -287,102 +362,10 @@ std::string Timezone::getSystemTimezone() {
 
 int Timezone::setSystemTimezone(const std::string& timezone) {
   const int osType = ZYPH::Resource::getOSType();
-
   std::string zonePath;
-  std::string zoneFile;
-  const ZoneCheck check = checkZone(timezone, zonePath, zoneFile);
-  const int checkErr = errno;
-  switch (check) {
-    case ZoneCheck::kAccepted:
-      break;
-    case ZoneCheck::kMalformed:
-      ZYPH_LOG_ERROR("SetTimezone: Unrecognizable Timezone Format, Cannot set the timezone."
-                     << errnoText(checkErr));
-      return 0;
-    case ZoneCheck::kTooLong:
-      ZYPH_LOG_ERROR("SetTimezone: Timezone name is too long for a path under /usr/share/zoneinfo, "
-                     "Cannot set the timezone."
-                     << errnoText(checkErr));
-      return 0;
-    case ZoneCheck::kMissing:
-      ZYPH_LOG_ERROR("SetTimezone: Timezone directory does not exist under /usr/share/zoneinfo. "
-                     "Please copy the file over before setting timezone"
-                     << errnoText(checkErr));
-      return 0;
-    case ZoneCheck::kNotZoneData:
-      ZYPH_LOG_ERROR("SetTimezone: Not a timezone data file, Cannot set the timezone. file="
-                     << zonePath);
-      return 0;
-    case ZoneCheck::kOutsideZoneFolder:
-      ZYPH_LOG_ERROR("SetTimezone: Timezone file lies outside /usr/share/zoneinfo, Cannot set the "
-                     "timezone. file="
-                     << zoneFile);
-      return 0;
-    case ZoneCheck::kThroughLocaltime:
-      ZYPH_LOG_ERROR("SetTimezone: Timezone file is reached through /etc/localtime, Cannot set the "
-                     "timezone. file="
-                     << zonePath);
-      return 0;
-  }
-
+  if (!passesGate(timezone, zonePath)) return 0;
   ZYPH_LOG_INFO("SetTimezone: Set new Timezone: " << timezone);
-
-  const bool debian = osType == ZYPH::Resource::OS_DEBIAN;
-  ZYPH::KeyValueFile clock('=', false);
-  if (osType == ZYPH::Resource::OS_REDHAT || osType == ZYPH::Resource::OS_SUSE) {
-    if (!clock.load(kClockFile)) {
-      const int err = errno;
-      ZYPH_LOG_ERROR("SetTimezone: Could not open /etc/sysconfig/clock file for setting timezone"
-                     << errnoText(err));
-      return 0;
-    }
-    clock.set(clockKey(osType), quote(timezone));
-  } else if (!debian) {
-    ZYPH_LOG_ERROR("SetTimezone: Unknown OS type: " << osType);
-    return 0;
-  }
-
-  // The new link waits under a temporary name until the zone is stored; renaming it over
-  // "/etc/localtime" then replaces the old one in one step.
-  const std::string storeFile = debian ? kTimezoneFile : kClockFile;
-  const FileState previous = readFileState(storeFile);
-  std::string link;
-  if (!makeTemporaryLink(zonePath, link)) {
-    const int err = errno;
-    ZYPH_LOG_ERROR("SetTimezone: Could not create a symlink to /etc/localtime" << errnoText(err));
-    return 0;
-  }
-
-  bool stored;
-  if (debian) {
-    stored = ZYPH::replaceFileContent(kTimezoneFile, timezone);
-    if (!stored) {
-      const int err = errno;
-      ZYPH_LOG_ERROR("SetTimezone: Could not open  /etc/timezone file for writing" << errnoText(err));
-    }
-  } else {
-    stored = clock.save();
-  }
-  if (stored && rename(link.c_str(), kLocaltime) == 0) {
-    // The new zone is in effect from here on. A folder that cannot be synced puts only its
-    // survival of a power cut at risk: that is told, and the zone counts as set.
-    if (!ZYPH::syncFolder(kEtcFolder)) {
-      const int err = errno;
-      ZYPH_LOG_ERROR("SetTimezone: Could not sync /etc after relinking /etc/localtime, the change may "
-                     "not survive a power cut"
-                     << errnoText(err));
-    }
-    return 1;
-  }
-
-  // Undo: the old link is still in place; the zone file gets its old content back.
-  const int err = errno;
-  unlink(link.c_str());
-  if (previous.known ? !restoreFileState(previous, storeFile) : stored) {
-    ZYPH_LOG_ERROR("SetTimezone: Could not restore the previous timezone file=" << storeFile);
-  }
-  if (stored) {
-    ZYPH_LOG_ERROR("SetTimezone: Could not create a symlink to /etc/localtime" << errnoText(err));
-  }
-  return 0;
+  ZoneStore store;
+  if (!store.prepare(osType, timezone)) return 0;
+  return storeAndLink(store, zonePath);
 }

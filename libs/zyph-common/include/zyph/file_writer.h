@@ -1,6 +1,7 @@
 // Replacing the whole content of a host file so that a failure leaves the old content whole.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace ZYPH {
@@ -17,6 +18,14 @@ namespace ZYPH {
 // not be synced after the rename (the new content is in place but may not survive a power cut).
 // Safe to call from several threads at once; for one file, the last completed rename wins.
 bool replaceFileContent(const std::string& path, const std::string& content);
+
+// Makes something new under a name that nothing has yet: calls `make` with `prefix` followed by
+// the process id and a number until it succeeds (true, the name in `name`) or fails for another
+// reason than the name being taken (false, with errno as `make` left it). `make` returns false
+// with errno EEXIST for a name that is taken. Safe from several threads and processes at once.
+bool makeUnderUniqueName(const std::string& prefix,
+                         const std::function<bool(const std::string& name)>& make,
+                         std::string& name);
 
 // Flushes the entries of `folder` (renames, new and removed names) to the disk: true when done,
 // or when its file system cannot sync a folder; false, with errno set, when the folder cannot be

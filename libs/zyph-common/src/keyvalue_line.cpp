@@ -3,6 +3,9 @@
 #include <cctype>
 #include <fstream>
 
+#include "zyph/file_writer.h"
+#include "zyph/log.h"
+
 namespace ZYPH {
 
 namespace {
@@ -45,6 +48,28 @@ bool splitKeyValueLine(const std::string& line, const KeyValueSyntax& syntax, st
   key.assign(line, start, keyEnd - start);
   value.assign(line, valueStart, std::string::npos);
   return true;
+}
+
+void rewriteKeyLines(std::list<std::string>& lines,
+                     const std::list<std::list<std::string>::iterator>& positions,
+                     const std::list<std::string>& replacements,
+                     const std::function<void(const std::string& line)>& add) {
+  auto position = positions.begin();
+  for (const std::string& line : replacements) {
+    if (position != positions.end()) {
+      **position = line;
+      ++position;
+    } else {
+      add(line);
+    }
+  }
+  for (; position != positions.end(); ++position) lines.erase(*position);
+}
+
+bool writeTextFile(const std::string& path, const std::string& content) {
+  if (replaceFileContent(path, content)) return true;
+  ZYPH_LOG_ERROR("Failed to write file " << path);
+  return false;
 }
 
 }  // namespace ZYPH

@@ -1,7 +1,8 @@
-// The line rules shared by the key/value text files: reading a file as lines, and splitting one
-// line into its key and value.
+// The line rules shared by the key/value text files: reading a file as lines, splitting one
+// line into its key and value, rewriting the lines of one key, and writing a file back.
 #pragma once
 
+#include <functional>
 #include <list>
 #include <string>
 
@@ -28,6 +29,18 @@ bool readLines(const std::string& path, std::list<std::string>& lines);
 // line without the separator.
 bool splitKeyValueLine(const std::string& line, const KeyValueSyntax& syntax, std::string& key,
                        std::string& value);
+
+// Makes the lines of one key, at `positions` in `lines` (in file order), carry `replacements`:
+// the first ones rewrite those lines in place, each surplus replacement goes to `add` (which puts
+// it into `lines`), and the positions left over are erased.
+void rewriteKeyLines(std::list<std::string>& lines,
+                     const std::list<std::list<std::string>::iterator>& positions,
+                     const std::list<std::string>& replacements,
+                     const std::function<void(const std::string& line)>& add);
+
+// Makes `content` the whole content of the file at `path`; false, logged at error level as
+// "Failed to write file " and the path, when it could not be written.
+bool writeTextFile(const std::string& path, const std::string& content);
 
 // The position of the first character of `line` that is not a blank (the size when none is).
 std::string::size_type firstNonBlank(const std::string& line);

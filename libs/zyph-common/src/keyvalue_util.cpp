@@ -4,8 +4,6 @@
 #include <list>
 
 #include "keyvalue_line.h"
-#include "zyph/file_writer.h"
-#include "zyph/log.h"
 
 namespace ZYPH {
 namespace Util {
@@ -52,11 +50,7 @@ bool set_keyvalue_file(const std::string& path, const std::string& key, const st
   }
   if (!replaced) content += key + "=" + value + "\n";
 
-  if (!replaceFileContent(path, content)) {
-    ZYPH_LOG_ERROR("Failed to write file " << path);
-    return false;
-  }
-  return true;
+  return writeTextFile(path, content);
 }
 
 }  // namespace Util

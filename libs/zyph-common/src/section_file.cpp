@@ -49,14 +49,10 @@ bool SectionKeyValueFile::set_section_key(const std::string& section, const std:
   std::list<std::list<std::string>::iterator> positions;
   get_section_key(section, key, oldValues, positions);
 
-  auto position = positions.begin();
-  for (const std::string& value : values) {
-    std::string line = key + m_separator + value;
-    if (position != positions.end()) {
-      **position = line;
-      ++position;
-      continue;
-    }
+  std::list<std::string> lines;
+  for (const std::string& value : values) lines.push_back(key + m_separator + value);
+  // A surplus line goes right under the section's first header, or with a new header at the end.
+  rewriteKeyLines(m_lines, positions, lines, [&](const std::string& line) {
     auto header = m_lines.begin();
     std::string name;
     while (header != m_lines.end() && !(sectionHeader(*header, name) && name == section)) ++header;
@@ -66,8 +62,7 @@ bool SectionKeyValueFile::set_section_key(const std::string& section, const std:
     } else {
       m_lines.insert(std::next(header), line);
     }
-  }
-  for (; position != positions.end(); ++position) m_lines.erase(*position);
+  });
   return true;
 }
 
@@ -80,7 +75,7 @@ bool SectionKeyValueFile::remove_section_key(const std::string& section, const s
   std::list<std::string> values;
   std::list<std::list<std::string>::iterator> positions;
   if (get_section_key(section, key, values, positions) == 0) return false;
-  for (auto position : positions) m_lines.erase(position);
+  rewriteKeyLines(m_lines, positions, {}, nullptr);
   return true;
 }
 

@@ -1,8 +1,6 @@
 #include "zyph/string_file.h"
 
 #include "keyvalue_line.h"
-#include "zyph/file_writer.h"
-#include "zyph/log.h"
 
 namespace ZYPH {
 
@@ -20,11 +18,7 @@ bool StringFile::save(const std::string& path) {
     content += line;
     content += '\n';
   }
-  if (!replaceFileContent(path, content)) {
-    ZYPH_LOG_ERROR("Failed to write file " << path);
-    return false;
-  }
-  return true;
+  return writeTextFile(path, content);
 }
 
 bool StringFile::save() { return save(m_filename); }
@@ -63,17 +57,10 @@ bool KeyValueFile::set(const std::string& key, const std::list<std::string>& val
   std::list<std::list<std::string>::iterator> positions;
   get(key, oldValues, positions);
 
-  auto position = positions.begin();
-  for (const std::string& value : values) {
-    std::string line = key + m_separator + value;
-    if (position != positions.end()) {
-      **position = line;
-      ++position;
-    } else {
-      m_lines.push_back(line);
-    }
-  }
-  for (; position != positions.end(); ++position) m_lines.erase(*position);
+  std::list<std::string> lines;
+  for (const std::string& value : values) lines.push_back(key + m_separator + value);
+  rewriteKeyLines(m_lines, positions, lines,
+                  [this](const std::string& line) { m_lines.push_back(line); });
   return true;
 }
 
@@ -85,7 +72,7 @@ bool KeyValueFile::remove(const std::string& key) {
   std::list<std::string> values;
   std::list<std::list<std::string>::iterator> positions;
   if (get(key, values, positions) == 0) return false;
-  for (auto position : positions) m_lines.erase(position);
+  rewriteKeyLines(m_lines, positions, {}, nullptr);
   return true;
 }
 

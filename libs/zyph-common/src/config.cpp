@@ -182,7 +182,7 @@ bool configfile::isFileChanged(const ZYPH::FileStamp& onDisk) {
 
 namespace ZYPH {
 
-Config::Config() : m_automaticReload(false) {}
+Config::Config() : m_automaticReload(false), m_passStamps(nullptr) {}
 
 Config::~Config() {
   while (!m_files.empty()) m_files.pop_back();
@@ -191,7 +191,15 @@ Config::~Config() {
 void Config::reloadIfChanged(std::size_t index) {
   if (!m_automaticReload) return;
   configfile& file = *m_files[index];
-  if (!file.isFileChanged()) return;
+  bool changed;
+  if (m_passStamps != nullptr && index < m_passStamps->size()) {
+    if (m_passChecked[index]) return;
+    m_passChecked[index] = true;
+    changed = file.isFileChanged((*m_passStamps)[index]);
+  } else {
+    changed = file.isFileChanged();
+  }
+  if (!changed) return;
   ZYPH_LOG_INFO("Reloading new configuration. file=" << file.getFilePath());
   if (!file.load()) {
     ZYPH_LOG_ERROR("Unable to reload configuration file: " << file.getFilePath());
@@ -243,6 +251,20 @@ void Config::getValues(std::map<std::string, std::string>& values) {
   values.clear();
   for (const auto& file : m_files) file->getValues(values);
 }
+
+void Config::examineFiles(std::vector<FileStamp>& onDisk) const {
+  onDisk.clear();
+  if (!m_automaticReload) return;
+  for (const auto& file : m_files) onDisk.push_back(FileStamp::of(file->getFilePath()));
+}
+
+Config::FreshnessPass::FreshnessPass(Config& config, const std::vector<FileStamp>& onDisk)
+    : m_config(config) {
+  m_config.m_passStamps = &onDisk;
+  m_config.m_passChecked.assign(m_config.m_files.size(), false);
+}
+
+Config::FreshnessPass::~FreshnessPass() { m_config.m_passStamps = nullptr; }
 
 bool Config::addFile(const std::string& path, bool mustLoad) {
   std::unique_ptr<configfile> file(new configfile(path));

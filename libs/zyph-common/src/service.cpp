@@ -107,7 +107,15 @@ bool Service::runScripts(int type) {
   return true;
 }
 
+void Service::examineConfiguration(std::vector<FileStamp>& onDisk) {
+  // Safe without the mutex: the file paths and m_initialized change only in init, which runs
+  // before the service is shared.
+  if (m_initialized) m_config.examineFiles(onDisk);
+}
+
 bool Service::getProperty(const std::string& name, std::string& value, bool& found) {
+  std::vector<FileStamp> onDisk;
+  if (!ServiceConfig::isPathName(name)) examineConfiguration(onDisk);
   boost::mutex::scoped_lock lock(m_mutex);
   if (!m_initialized) {
     ZYPH_LOG_WARNING("Service is not initialized. name=" << m_name);
@@ -115,12 +123,15 @@ bool Service::getProperty(const std::string& name, std::string& value, bool& fou
     value.clear();
     return false;
   }
+  Config::FreshnessPass pass(m_config, onDisk);
   found = m_config.get(name, value);
   return true;
 }
 
 bool Service::getProperty(const std::string& name, std::string& value, std::string& baseValue,
                           bool& found) {
+  std::vector<FileStamp> onDisk;
+  if (!ServiceConfig::isPathName(name)) examineConfiguration(onDisk);
   boost::mutex::scoped_lock lock(m_mutex);
   if (!m_initialized) {
     ZYPH_LOG_WARNING("Service is not initialized. name=" << m_name);
@@ -129,16 +140,42 @@ bool Service::getProperty(const std::string& name, std::string& value, std::stri
     baseValue.clear();
     return false;
   }
+  Config::FreshnessPass pass(m_config, onDisk);
   found = m_config.get(name, value, baseValue);
   return true;
 }
 
+bool Service::getProperties(std::vector<PropertyQuery>& queries) {
+  std::vector<FileStamp> onDisk;
+  for (const PropertyQuery& query : queries) {
+    if (!ServiceConfig::isPathName(query.name)) {
+      examineConfiguration(onDisk);
+      break;
+    }
+  }
+  boost::mutex::scoped_lock lock(m_mutex);
+  if (!m_initialized) {
+    ZYPH_LOG_WARNING("Service is not initialized. name=" << m_name);
+    for (PropertyQuery& query : queries) {
+      query.found = false;
+      query.value.clear();
+    }
+    return false;
+  }
+  Config::FreshnessPass pass(m_config, onDisk);
+  for (PropertyQuery& query : queries) query.found = m_config.get(query.name, query.value);
+  return true;
+}
+
 bool Service::setProperty(const std::string& name, const std::string& value) {
+  std::vector<FileStamp> onDisk;
+  if (!ServiceConfig::isPathName(name)) examineConfiguration(onDisk);
   boost::mutex::scoped_lock lock(m_mutex);
   if (!m_initialized) {
     ZYPH_LOG_WARNING("Service is not initialized. name=" << m_name);
     return false;
   }
+  Config::FreshnessPass pass(m_config, onDisk);
   return m_config.set(name, value);
 }
 

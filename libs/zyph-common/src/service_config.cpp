@@ -9,8 +9,6 @@ namespace ZYPH {
 
 namespace {
 
-bool isPathName(const std::string& name) { return !name.empty() && name[0] == '$'; }
-
 bool pathTaken(const std::string& path) {
   boost::system::error_code ec;
   return boost::filesystem::symlink_status(path, ec).type() != boost::filesystem::file_not_found;
@@ -42,6 +40,8 @@ std::string moveAside(const std::string& path) {
 }
 
 }  // namespace
+
+bool ServiceConfig::isPathName(const std::string& name) { return !name.empty() && name[0] == '$'; }
 
 ServiceConfig::ServiceConfig() {}
 

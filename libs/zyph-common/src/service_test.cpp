@@ -93,6 +93,85 @@ TEST_F(ServiceTest, PropertiesOfAnInitialisedService) {
   EXPECT_TRUE(logged("[ERROR] cannot set property, the value is not valid XML text. name=version"));
 }
 
+// The three names read together, each query primed with a stale answer.
+std::vector<ZYPH::PropertyQuery> osQueries() {
+  std::vector<ZYPH::PropertyQuery> queries;
+  for (const char* name : {"os.vendor", "os.vermajor", "os.verminor"}) {
+    ZYPH::PropertyQuery query;
+    query.name = name;
+    query.value = "stale";
+    query.found = true;
+    queries.push_back(query);
+  }
+  return queries;
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(ServiceTest, GroupReadAnswersAsSingleReadsDo) {
+  writeHome(serviceFile({}), {{"os.vendor", "base"}, {"os.vermajor", "1"}});
+  zyph_testing::writeFile(home("provider/provider-runtime.xml"), propertyFile({{"os.vendor", "runtime"}}));
+  ZYPH::Service service("svc", m_home, true);
+
+  std::vector<ZYPH::PropertyQuery> queries = osQueries();
+  ZYPH::PropertyQuery path;
+  path.name = "$SERVICE_HOME_PATH";
+  queries.push_back(path);
+  ASSERT_TRUE(service.getProperties(queries));
+  for (const ZYPH::PropertyQuery& query : queries) {
+    std::string value;
+    bool found = false;
+    ASSERT_TRUE(service.getProperty(query.name, value, found));
+    EXPECT_EQ(found, query.found) << query.name;
+    EXPECT_EQ(value, query.value) << query.name;
+  }
+  EXPECT_EQ("runtime", queries[0].value);
+  EXPECT_EQ("1", queries[1].value);
+  EXPECT_FALSE(queries[2].found);
+  EXPECT_EQ("", queries[2].value);
+  EXPECT_EQ(m_home, queries[3].value);
+}
+
+TEST_F(ServiceTest, GroupReadChecksEachFileOnceAndReloadsAChangedOneBeforeItAnswers) {
+  writeHome(serviceFile({}), {{"os.vendor", "v"}, {"os.vermajor", "1"}, {"os.verminor", "2"}});
+  // A file that does not parse is read again at every check, which the log shows.
+  const std::string deploy = home("provider/provider-deploy.xml");
+  zyph_testing::writeFile(deploy, "<service>");
+  const std::string runtime = home("provider/provider-runtime.xml");
+  zyph_testing::writeFile(runtime, propertyFile({}));
+  ZYPH::Service service("svc", m_home, true);
+  const std::string failed = "[ERROR] failed to load file " + deploy;
+
+  m_log.clear();
+  std::vector<ZYPH::PropertyQuery> queries = osQueries();
+  ASSERT_TRUE(service.getProperties(queries));
+  EXPECT_EQ("v", queries[0].value);
+  EXPECT_EQ(1u, count(log(), failed)) << log();
+
+  m_log.clear();
+  for (const ZYPH::PropertyQuery& query : osQueries()) {
+    std::string value;
+    bool found = false;
+    ASSERT_TRUE(service.getProperty(query.name, value, found));
+  }
+  EXPECT_EQ(3u, count(log(), failed)) << "single reads check the files each time";
+
+  // A new version of the newest file is read before the first answer and serves the whole group.
+  zyph_testing::writeFile(runtime, propertyFile({{"os.vendor", "new"}, {"os.verminor", "9"}}));
+  m_log.clear();
+  queries = osQueries();
+  ASSERT_TRUE(service.getProperties(queries));
+  EXPECT_EQ("new", queries[0].value);
+  EXPECT_EQ("1", queries[1].value);
+  EXPECT_EQ("9", queries[2].value);
+  EXPECT_EQ(1u, count(log(), "[INFO] Reloading new configuration. file=" + runtime + "\n"));
+  EXPECT_EQ(1u, count(log(), failed));
+}
+
 TEST_F(ServiceTest, ServiceThatCannotBeInitialisedRefusesPropertyAccess) {
   struct Case {
     const char* name;
@@ -136,6 +215,15 @@ TEST_F(ServiceTest, ServiceThatCannotBeInitialisedRefusesPropertyAccess) {
     EXPECT_EQ("", base);
     EXPECT_FALSE(service.setProperty("a", "2"));
     EXPECT_TRUE(logged(std::string("[WARN] Service is not initialized. name=") + c.name));
+
+    m_log.clear();
+    std::vector<ZYPH::PropertyQuery> queries = osQueries();
+    EXPECT_FALSE(service.getProperties(queries));
+    for (const ZYPH::PropertyQuery& query : queries) {
+      EXPECT_FALSE(query.found);
+      EXPECT_EQ("", query.value);
+    }
+    EXPECT_EQ(1u, count(log(), "[WARN] Service is not initialized. name=")) << "one warning a group";
   }
 }
 
@@ -231,31 +319,53 @@ TEST_F(ServiceTest, PropertiesCanBeReadWhileAScriptRuns) {
   EXPECT_TRUE(ran) << "the property access waited for the script";
 }
 
-// Readers of one service race a writer that replaces its runtime and deploy files on disk.
+// Readers of one service race a writer that replaces its runtime and deploy files on disk. Each
+// version of a file gives p, q and r one value, so a group read must find them equal.
 TEST_F(ServiceTest, ConcurrentReadersSeeOnlyWrittenValues) {
   ZYPH::zyph_log_set_level(ZYPH::LOG_WARNING);
-  writeHome(serviceFile({}), {{"p", "main"}});
+  writeHome(serviceFile({}), {{"p", "main"}, {"q", "main"}, {"r", "main"}});
   const std::string deploy = home("provider/provider-deploy.xml");
   const std::string runtime = home("provider/provider-runtime.xml");
-  zyph_testing::writeFile(deploy, propertyFile({{"p", "d0"}}));
+  const auto version = [](const std::string& value) {
+    return propertyFile({{"p", value}, {"q", value}, {"r", value}});
+  };
+  zyph_testing::writeFile(deploy, version("d0"));
   ZYPH::Service service("svc", m_home, true);
 
+  // A value some version of a file gave: "r" or "d" and its number.
+  const auto written = [](const std::string& value) {
+    return value.size() >= 2 && (value[0] == 'r' || value[0] == 'd') &&
+           value.find_first_not_of("0123456789", 1) == std::string::npos;
+  };
   std::atomic<bool> done(false);
   std::atomic<int> bad(0);
   std::atomic<long> reads(0);
   std::vector<std::thread> readers;
   for (int t = 0; t < 6; ++t) {
-    readers.emplace_back([&] {
+    readers.emplace_back([&, t] {
       std::string value, base;
       bool found = false;
-      while (!done) {
-        const bool ok = (reads % 2 == 0) ? service.getProperty("p", value, found)
-                                         : service.getProperty("p", value, base, found);
-        ++reads;
-        if (!ok || !found || value.size() < 2 || (value[0] != 'r' && value[0] != 'd') ||
-            value.find_first_not_of("0123456789", 1) != std::string::npos) {
-          ++bad;
+      std::vector<ZYPH::PropertyQuery> group(3);
+      group[0].name = "p";
+      group[1].name = "q";
+      group[2].name = "r";
+      for (long n = 0; !done; ++n) {
+        bool ok;
+        switch ((n + t) % 3) {
+          case 0:
+            ok = service.getProperty("p", value, found) && found && written(value);
+            break;
+          case 1:
+            ok = service.getProperty("q", value, base, found) && found && written(value) && base == "main";
+            break;
+          default:
+            ok = service.getProperties(group);
+            for (const ZYPH::PropertyQuery& query : group) {
+              ok = ok && query.found && written(query.value) && query.value == group[0].value;
+            }
         }
+        ++reads;
+        if (!ok) ++bad;
       }
     });
   }
@@ -263,11 +373,10 @@ TEST_F(ServiceTest, ConcurrentReadersSeeOnlyWrittenValues) {
   long time = 1000000;
   for (int i = 1; i <= 150; ++i) {
     const std::string n = std::to_string(i);
-    ASSERT_TRUE(ZYPH::replaceFileContent(deploy, propertyFile({{"p", "d" + n}})));
+    ASSERT_TRUE(ZYPH::replaceFileContent(deploy, version("d" + n)));
     zyph_testing::setModificationTime(deploy, ++time);
-    // Every other runtime file leaves p to the deploy file.
-    ASSERT_TRUE(ZYPH::replaceFileContent(
-        runtime, i % 2 ? propertyFile({{"p", "r" + n}}) : propertyFile({{"q", n}})));
+    // Every other runtime file leaves the names to the deploy file.
+    ASSERT_TRUE(ZYPH::replaceFileContent(runtime, i % 2 ? version("r" + n) : propertyFile({{"s", n}})));
     zyph_testing::setModificationTime(runtime, ++time);
     std::this_thread::yield();
   }

@@ -127,12 +127,36 @@ class Config {
   bool isAutomaticReload() const { return m_automaticReload; }
   void setAutomaticReload(bool automaticReload) { m_automaticReload = automaticReload; }
 
+  // The status of every file of the stack on disk, oldest first; empty when automatic reload is
+  // off. Reads nothing but the files' paths, which never change once added, so it may run while
+  // another thread uses this object in any other way than adding files.
+  void examineFiles(std::vector<FileStamp>& onDisk) const;
+
+  // A group of lookups under one check of each file. While the pass lives, lookups take each
+  // file's status from `onDisk` (as examineFiles made it, for this stack) instead of querying the
+  // file, and check each file for changes at most once, the first time a lookup reaches it; a
+  // changed file is still reloaded before it answers. Without a pass every lookup queries the
+  // files it reaches. One pass at a time, used by the thread that made it.
+  class FreshnessPass {
+   public:
+    FreshnessPass(Config& config, const std::vector<FileStamp>& onDisk);
+    ~FreshnessPass();
+    FreshnessPass(const FreshnessPass&) = delete;
+    FreshnessPass& operator=(const FreshnessPass&) = delete;
+
+   private:
+    Config& m_config;
+  };
+
  private:
   // With automatic reload on, reloads the file at that index if it changed on disk.
   void reloadIfChanged(std::size_t index);
 
   std::vector<std::unique_ptr<configfile>> m_files;
   bool m_automaticReload;
+  // The statuses of the current pass and which files it has checked; null outside a pass.
+  const std::vector<FileStamp>* m_passStamps;
+  std::vector<bool> m_passChecked;
 };
 
 }  // namespace ZYPH

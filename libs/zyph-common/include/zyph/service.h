@@ -24,13 +24,24 @@ class Script {
   int getType() const { return m_type; }
 
  private:
+  // The status of the configuration files on disk, for a pass; queried without the mutex.
+  void examineConfiguration(std::vector<FileStamp>& onDisk);
+
   std::string m_name;
   std::string m_command;
   int m_type;
 };
 
-// Property access is serialised by the service's own mutex and may come from any thread;
-// init runs before the service is shared.
+// One property lookup of a group read.
+struct PropertyQuery {
+  std::string name;
+  std::string value;
+  bool found = false;
+};
+
+// Property access may come from any thread: the service's own mutex guards its in-memory state
+// and the reload of a changed file, while the status of the files is queried outside it. init
+// runs before the service is shared.
 class Service {
  public:
   // The home directory is `path`, or "/opt/korvat/var/lib/zyph/" + name when `path` is empty.
@@ -57,6 +68,11 @@ class Service {
   // As above, with the value of provider.xml as `baseValue` (cleared too when not initialised).
   bool getProperty(const std::string& name, std::string& value, std::string& baseValue,
                    bool& found);
+  // Reads every query as getProperty does, checking each configuration file for changes at most
+  // once for the whole group, so all answers from one file come from one version of it. False,
+  // after one warning, with every query not found and its value empty, when the service is not
+  // initialised; true otherwise.
+  bool getProperties(std::vector<PropertyQuery>& queries);
   // Writes the property into the runtime configuration file; false when the service is not
   // initialised or the configuration refuses it.
   bool setProperty(const std::string& name, const std::string& value);
@@ -65,6 +81,9 @@ class Service {
   ServiceConfig& getConfig() { return m_config; }
 
  private:
+  // The status of the configuration files on disk, for a pass; queried without the mutex.
+  void examineConfiguration(std::vector<FileStamp>& onDisk);
+
   std::string m_name;
   std::string m_path;
   ServiceConfig m_config;

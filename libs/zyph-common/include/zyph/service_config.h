@@ -34,6 +34,8 @@ class ServiceConfig : public Config {
   bool init(const std::string& servicePath);
   // The path entry of that name, "$" included. False, with `value` cleared, when there is none.
   bool getEnv(const std::string& name, std::string& value) const;
+  // True for a path name (one that begins with "$"): it is never looked up in the files.
+  static bool isPathName(const std::string& name);
 
  private:
   std::map<std::string, std::string> m_env;

@@ -5,6 +5,7 @@
 #include <boost/filesystem.hpp>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include "zyph/file_writer.h"
 #include "zyph/log.h"
@@ -21,6 +22,13 @@ bool writeDocument(const TiXmlDocument& doc, const std::string& path, std::strin
   const int error = errno;
   description = doc.Error() ? doc.ErrorDesc() : std::strerror(error);
   return false;
+}
+
+// Logs a status query that failed for another reason than there being no file.
+void reportStatusError(const std::string& path, const ZYPH::FileStamp& stamp) {
+  if (stamp.error == 0 || stamp.absent()) return;
+  ZYPH_LOG_ERROR("error occurred while checking for last write time. file="
+                 << path << ", reason=" << std::generic_category().message(stamp.error));
 }
 
 // Valid text without control characters may go into a log line as it is.
@@ -109,10 +117,7 @@ bool configfile::save() {
   const bool saved = writeDocument(m_doc, m_path, description);
   // Recorded whatever the outcome, so that the system's own write is no change.
   m_stamp = ZYPH::FileStamp::of(m_path);
-  if (m_stamp.error != 0 && !m_stamp.absent()) {
-    ZYPH_LOG_ERROR("error occurred while checking for last write time. file="
-                   << m_path << ", reason=" << std::strerror(m_stamp.error));
-  }
+  reportStatusError(m_path, m_stamp);
   if (!saved) {
     ZYPH_LOG_ERROR("failed to save file " << m_path << " (" << description << ")");
   }
@@ -173,10 +178,7 @@ std::time_t configfile::getLastWriteTime() {
 bool configfile::isFileChanged() { return isFileChanged(ZYPH::FileStamp::of(m_path)); }
 
 bool configfile::isFileChanged(const ZYPH::FileStamp& onDisk) {
-  if (onDisk.error != 0 && !onDisk.absent()) {
-    ZYPH_LOG_ERROR("error occurred while checking for last write time. file="
-                   << m_path << ", reason=" << std::strerror(onDisk.error));
-  }
+  reportStatusError(m_path, onDisk);
   return !m_stamp.sameVersion(onDisk);
 }
 

@@ -379,13 +379,25 @@ TEST_F(ConfigTest, DirectoryInPlaceOfAFileIsABrokenFile) {
 }
 
 TEST_F(ConfigTest, PathThatCannotBeExaminedIsAnErrorNotAbsence) {
+  const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
   const std::string loop = m_dir.file("loop.xml");
   ASSERT_EQ(0, symlink(loop.c_str(), loop.c_str()));
   ZYPH::Config config;
+  config.setAutomaticReload(true);
+  ASSERT_TRUE(config.addFile(base, true));
   EXPECT_FALSE(config.addFile(loop, false));
   EXPECT_NE(std::string::npos, log().find("[ERROR] failed to load file " + loop + " (Failed to open file)\n"))
       << log();
   EXPECT_EQ(std::string::npos, log().find("configuration file not found"));
+
+  // Each lookup that reaches it reports the failed check and goes on to the older file.
+  clearLog();
+  std::string value;
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("base", value);
+  EXPECT_TRUE(m_log.logged("[ERROR] error occurred while checking for last write time. file=" + loop +
+                           ", reason=Too many levels of symbolic links"))
+      << log();
 }
 
 TEST_F(ConfigTest, UnparsableFileIsReadAgainAtEveryLookup) {

@@ -24,9 +24,6 @@ class Script {
   int getType() const { return m_type; }
 
  private:
-  // The status of the configuration files on disk, for a pass; queried without the mutex.
-  void examineConfiguration(std::vector<FileStamp>& onDisk);
-
   std::string m_name;
   std::string m_command;
   int m_type;

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,13 +115,19 @@ void BM_StatusQueries(benchmark::State& state) {
 }
 BENCHMARK(BM_StatusQueries)->ArgName("rounds")->Arg(1)->Arg(3)->Threads(1)->Threads(2)->Threads(4)->UseRealTime();
 
-// Shows the runs as usual and keeps each one's real time per iteration.
+// Shows the runs as usual and keeps each benchmark's real time per iteration: the median when
+// it ran with repetitions.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.error_occurred) continue;
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        m_times[name] = run.GetAdjustedRealTime();
+        m_medians.insert(name);
+      } else if (run.run_type == Run::RT_Iteration && m_medians.count(name) == 0) {
+        m_times[name] = run.GetAdjustedRealTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -135,6 +142,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> m_times;
+  std::set<std::string> m_medians;
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "testing.h"
 
 namespace {
@@ -74,6 +76,23 @@ TEST_F(LogTest, LineForm) {
   }
   EXPECT_EQ(std::string::npos, expected.find("system"));
   EXPECT_EQ("system", ZYPH::g_zyph_log_module.str());
+}
+
+// The settings read as std::string wherever code written for one reads them.
+TEST(LogText, ReadsLikeAString) {
+  ZYPH::LogText text;
+  EXPECT_TRUE(text.empty());
+  text = std::string("stdout");
+  const std::string copy = text;
+  EXPECT_EQ(copy, "stdout");
+  EXPECT_TRUE(text == "stdout" && "stdout" == text && text == copy && copy == text);
+  EXPECT_TRUE(text != "stderr" && "stderr" != text && text != std::string() && std::string() != text);
+  EXPECT_EQ(text, "stdout");
+  std::ostringstream out;
+  out << text;
+  EXPECT_EQ(out.str(), "stdout");
+  text = std::string(ZYPH::LogText::kCapacity + 10, 'x');
+  EXPECT_EQ(std::string(text).size(), ZYPH::LogText::kCapacity - 1);
 }
 
 TEST_F(LogTest, StreamByLevelAndDestination) {

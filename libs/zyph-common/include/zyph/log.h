@@ -1,6 +1,10 @@
 // The process-wide logging facility: a level threshold, a destination and one text line per event.
+// The settings are plain globals with no lock: set them while the process starts (the service
+// provider does, while the library loads); messages may then be written from any thread.
 #pragma once
 
+#include <cstddef>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -9,8 +13,10 @@ namespace ZYPH {
 enum LogLevel { LOG_DEBUG = 0, LOG_INFO = 1, LOG_WARNING = 2, LOG_ERROR = 3, LOG_NONE = 4 };
 
 // A setting text that is constant-initialised, so that it can be read and written by static
-// objects of any unit while the library is being loaded, and while it is being unloaded.
-// It holds at most kCapacity - 1 bytes; longer texts are cut there.
+// objects of any unit while the library is being loaded, and while it is being unloaded. Reads
+// like a std::string: it converts to one, compares with one or with a C text in either order,
+// streams, and takes a std::string by assignment. It holds at most kCapacity - 1 bytes; longer
+// texts are cut there. Not safe for a write concurrent with any other use.
 class LogText {
  public:
   static constexpr std::size_t kCapacity = 4096;
@@ -18,11 +24,22 @@ class LogText {
   constexpr LogText() : m_text{} {}
   LogText& operator=(const std::string& text);
 
+  operator std::string() const { return m_text; }
   const char* c_str() const { return m_text; }
   std::string str() const { return m_text; }
   bool empty() const { return m_text[0] == '\0'; }
-  bool operator==(const std::string& other) const { return other == m_text; }
-  bool operator!=(const std::string& other) const { return other != m_text; }
+
+  friend bool operator==(const LogText& a, const std::string& b) { return b == a.m_text; }
+  friend bool operator==(const std::string& a, const LogText& b) { return a == b.m_text; }
+  friend bool operator==(const LogText& a, const char* b) { return std::string(b) == a.m_text; }
+  friend bool operator==(const char* a, const LogText& b) { return std::string(a) == b.m_text; }
+  friend bool operator!=(const LogText& a, const std::string& b) { return !(a == b); }
+  friend bool operator!=(const std::string& a, const LogText& b) { return !(a == b); }
+  friend bool operator!=(const LogText& a, const char* b) { return !(a == b); }
+  friend bool operator!=(const char* a, const LogText& b) { return !(a == b); }
+  friend std::ostream& operator<<(std::ostream& out, const LogText& text) {
+    return out << text.m_text;
+  }
 
  private:
   char m_text[kCapacity];
@@ -35,10 +52,13 @@ extern LogText g_zyph_log_file_name;
 // Default module name of the process; stored only.
 extern LogText g_zyph_log_module;
 
-// Stores a level from 0 to 4; any other number keeps the level and complains on standard error.
+// Stores a level from 0 to 4; any other number keeps the level and prints "Invalid log level - "
+// and the number on standard error.
 void zyph_log_set_level(int level);
-// Stores the level named by one of its accepted forms, in any letter case; other texts keep the
-// level and complain on standard error.
+// Stores the level named by one of its forms, compared after lower-casing: "n"/"none" 4,
+// "d"/"debug" 0, "i"/"info" 1, "w"/"warning"/"warn" 2, "e"/"error" 3. Any other text, the empty
+// one included, keeps the level and prints "Invalid log level - " and the text as given on
+// standard error.
 void zyph_log_set_level(const std::string& level);
 // Stores the destination as given.
 void zyph_log_set_filename(const std::string& name);
@@ -48,7 +68,10 @@ void zyph_log_set_default_module(const std::string& module);
 void zyph_log_loadenv();
 // Applies the framework configuration file, then the environment.
 void zyph_log_loadconfig();
-// Writes one line for the message, whatever the threshold.
+// Writes one line for the message, whatever the threshold: "dd/mm/yyyy hh:mm:ss [LEVEL] message"
+// to the destination (a file is opened, appended to and closed each time), or by level to
+// standard output (debug, info) or standard error (warning, error). Never fails; safe from any
+// thread.
 void zyph_log_message(int level, const char* module, const char* file, unsigned int line,
                       const char* function, const char* message);
 // Executes a breakpoint trap when "ZYPH_TRAP" reads as the number n.

@@ -8,12 +8,16 @@
 
 namespace ZYPH {
 
+// A text, and the capture groups of the matches that the last `match` found in it, walked match
+// by match and group by group. A parser belongs to one thread at a time.
 class Parser {
  public:
+  // An empty text, no matches.
   Parser();
   explicit Parser(const std::string& text);
 
   const std::string& getText() const;
+  // Replaces the text; the matches of an earlier `match` stay until the next one.
   void setText(const std::string& text);
   // Replaces the text with everything read from the stream, zero bytes included; the stream
   // stays open.
@@ -29,14 +33,18 @@ class Parser {
   // and takes an empty match only once. Makes the first match current. A search that the
   // regular-expression library abandons (too complex) gives false and no matches, logged at error
   // level. Throws the library's boost::regex_error for an invalid pattern, with no matches, and
-  // nothing else. One parser belongs to one thread at a time.
+  // nothing else.
   bool match(const std::string& pattern, bool all);
+  // The number of matches that the last `match` found.
   std::size_t matches() const;
   // Makes the next match current; false (staying) when there is none.
   bool nextMatch();
   // The number of capture groups of the current match; 0 when there is none.
   std::size_t size() const;
-  // Capture group index + 1 of the current match, or a shared empty text.
+  // The text of the current match's capture group numbered `index` + 1 (so `get(0)` is the
+  // pattern's first group; the whole match is not kept); a group that took no part is empty.
+  // Without a current match, or for an index not below `size()`, an empty text shared by all
+  // parsers.
   const std::string& get(unsigned index) const;
 
  private:

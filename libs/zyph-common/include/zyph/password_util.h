@@ -5,6 +5,9 @@
 
 namespace ZYPH {
 
+// Turns a password into its stored form and back, by the name of the encoding: "base64"
+// (standard alphabet with "=" padding, one line) or "plaintext"; the names are case-sensitive.
+// Keeps no state; safe from any thread.
 class PasswordUtil {
  public:
   // "base64": `out` becomes the one-line Base64 form of `text`; true. Other names: false, `out`

@@ -8,8 +8,14 @@
 
 namespace ZYPH {
 
+// A key/value file whose lines are grouped in sections: a line whose first non-blank character
+// is "[" and whose last is "]" heads the section named by what lies between them; lines before
+// the first header are in the section with the empty name, as are those under "[]". Key/value
+// lines follow KeyValueFile's rules. Nothing here touches the disk: load before, save after. Not
+// safe for concurrent use.
 class SectionKeyValueFile : public KeyValueFile {
  public:
+  // The separator and the repeated-separator rule of KeyValueFile.
   SectionKeyValueFile(char separator, bool skipRepeatedSeparators);
 
   // Appends the value and position of every line of `key` in every block of `section`;
@@ -17,13 +23,15 @@ class SectionKeyValueFile : public KeyValueFile {
   int get_section_key(const std::string& section, const std::string& key,
                       std::list<std::string>& values,
                       std::list<std::list<std::string>::iterator>& positions);
-  // Makes the key's lines in the section carry exactly `values`, creating the section when
-  // it is missing. Always true.
+  // Makes the key's lines in the section carry exactly `values`: existing lines are rewritten in
+  // place, surplus values go right under the section's first header (so several appear in
+  // reverse order), surplus lines are erased, and a missing section is appended with its header.
+  // Always true.
   bool set_section_key(const std::string& section, const std::string& key,
                        const std::list<std::string>& values);
   bool set_section_key(const std::string& section, const std::string& key,
                        const std::string& value);
-  // Erases every line of the key in the section; false when there was none.
+  // Erases every line of the key in the section, leaving its header; false when there was none.
   bool remove_section_key(const std::string& section, const std::string& key);
 };
 

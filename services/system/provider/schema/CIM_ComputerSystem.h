@@ -11,7 +11,6 @@ struct ZYPH_EXPORT CIM_ComputerSystem_SetPowerState_method : Instance {
   Property<Datetime> Time;
   Property<uint32> return_value;
 
-  // The method's meta record: its parameters in order, return_value last.
   static const Meta_Method static_meta_class;
 };
 
@@ -24,11 +23,10 @@ struct ZYPH_EXPORT CIM_ComputerSystem_SetPowerState_method : Instance {
   Property<uint16> ResetCapability;                     \
   Property<Array<uint16>> PowerManagementCapabilities;
 
-// An instance of CIM_ComputerSystem: the runtime's instance header as its base, then one member per property in feature order.
+// An instance of CIM_ComputerSystem.
 struct ZYPH_EXPORT CIM_ComputerSystem : Instance {
   CIMPLE_MEMBERS_CIM_ComputerSystem
 
-  // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;
 };
 

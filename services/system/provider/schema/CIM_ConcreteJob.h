@@ -12,7 +12,6 @@ struct ZYPH_EXPORT CIM_ConcreteJob_RequestStateChange_method : Instance {
   Property<Datetime> TimeoutPeriod;
   Property<uint32> return_value;
 
-  // The method's meta record: its parameters in order, return_value last.
   static const Meta_Method static_meta_class;
 };
 
@@ -21,7 +20,6 @@ struct ZYPH_EXPORT CIM_ConcreteJob_GetError_method : Instance {
   CIM_Error* Error;
   Property<uint32> return_value;
 
-  // The method's meta record: its parameters in order, return_value last.
   static const Meta_Method static_meta_class;
 };
 
@@ -34,11 +32,10 @@ struct ZYPH_EXPORT CIM_ConcreteJob_GetError_method : Instance {
   Property<Datetime> TimeOfLastStateChange;  \
   Property<Datetime> TimeBeforeRemoval;
 
-// An instance of CIM_ConcreteJob: the runtime's instance header as its base, then one member per property in feature order.
+// An instance of CIM_ConcreteJob.
 struct ZYPH_EXPORT CIM_ConcreteJob : Instance {
   CIMPLE_MEMBERS_CIM_ConcreteJob
 
-  // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;
 };
 

@@ -13,7 +13,6 @@ struct ZYPH_EXPORT CIM_EnabledLogicalElement_RequestStateChange_method : Instanc
   Property<Datetime> TimeoutPeriod;
   Property<uint32> return_value;
 
-  // The method's meta record: its parameters in order, return_value last.
   static const Meta_Method static_meta_class;
 };
 
@@ -29,11 +28,10 @@ struct ZYPH_EXPORT CIM_EnabledLogicalElement_RequestStateChange_method : Instanc
   Property<Array<uint16>> AvailableRequestedStates;  \
   Property<uint16> TransitioningToState;
 
-// An instance of CIM_EnabledLogicalElement: the runtime's instance header as its base, then one member per property in feature order.
+// An instance of CIM_EnabledLogicalElement.
 struct ZYPH_EXPORT CIM_EnabledLogicalElement : Instance {
   CIMPLE_MEMBERS_CIM_EnabledLogicalElement
 
-  // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;
 };
 

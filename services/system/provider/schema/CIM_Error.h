@@ -23,11 +23,10 @@ namespace cimple {
   Property<uint32> CIMStatusCode;              \
   Property<String> CIMStatusCodeDescription;
 
-// An instance of CIM_Error: the runtime's instance header as its base, then one member per property in feature order.
+// An instance of CIM_Error.
 struct ZYPH_EXPORT CIM_Error : Instance {
   CIMPLE_MEMBERS_CIM_Error
 
-  // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;
 };
 

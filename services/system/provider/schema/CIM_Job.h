@@ -10,7 +10,6 @@ struct ZYPH_EXPORT CIM_Job_KillJob_method : Instance {
   Property<boolean> DeleteOnKill;
   Property<uint32> return_value;
 
-  // The method's meta record: its parameters in order, return_value last.
   static const Meta_Method static_meta_class;
 };
 
@@ -40,11 +39,10 @@ struct ZYPH_EXPORT CIM_Job_KillJob_method : Instance {
   Property<uint16> RecoveryAction;        \
   Property<String> OtherRecoveryAction;
 
-// An instance of CIM_Job: the runtime's instance header as its base, then one member per property in feature order.
+// An instance of CIM_Job.
 struct ZYPH_EXPORT CIM_Job : Instance {
   CIMPLE_MEMBERS_CIM_Job
 
-  // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;
 };
 

@@ -9,11 +9,10 @@ namespace cimple {
 #define CIMPLE_MEMBERS_CIM_LogicalElement  \
   CIMPLE_MEMBERS_CIM_ManagedSystemElement
 
-// An instance of CIM_LogicalElement: the runtime's instance header as its base, then one member per property in feature order.
+// An instance of CIM_LogicalElement.
 struct ZYPH_EXPORT CIM_LogicalElement : Instance {
   CIMPLE_MEMBERS_CIM_LogicalElement
 
-  // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;
 };
 

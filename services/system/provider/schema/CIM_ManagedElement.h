@@ -11,11 +11,10 @@ namespace cimple {
   Property<String> Description;            \
   Property<String> ElementName;
 
-// An instance of CIM_ManagedElement: the runtime's instance header as its base, then one member per property in feature order.
+// An instance of CIM_ManagedElement.
 struct ZYPH_EXPORT CIM_ManagedElement : Instance {
   CIMPLE_MEMBERS_CIM_ManagedElement
 
-  // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;
 };
 

@@ -20,11 +20,10 @@ namespace cimple {
   Property<uint16> OperatingStatus;              \
   Property<uint16> CommunicationStatus;
 
-// An instance of CIM_ManagedSystemElement: the runtime's instance header as its base, then one member per property in feature order.
+// An instance of CIM_ManagedSystemElement.
 struct ZYPH_EXPORT CIM_ManagedSystemElement : Instance {
   CIMPLE_MEMBERS_CIM_ManagedSystemElement
 
-  // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;
 };
 

@@ -9,7 +9,6 @@ namespace cimple {
 struct ZYPH_EXPORT CIM_OperatingSystem_Reboot_method : Instance {
   Property<uint32> return_value;
 
-  // The method's meta record: its parameters in order, return_value last.
   static const Meta_Method static_meta_class;
 };
 
@@ -17,7 +16,6 @@ struct ZYPH_EXPORT CIM_OperatingSystem_Reboot_method : Instance {
 struct ZYPH_EXPORT CIM_OperatingSystem_Shutdown_method : Instance {
   Property<uint32> return_value;
 
-  // The method's meta record: its parameters in order, return_value last.
   static const Meta_Method static_meta_class;
 };
 
@@ -49,11 +47,10 @@ struct ZYPH_EXPORT CIM_OperatingSystem_Shutdown_method : Instance {
   Property<boolean> Distributed;             \
   Property<uint32> MaxProcessesPerUser;
 
-// An instance of CIM_OperatingSystem: the runtime's instance header as its base, then one member per property in feature order.
+// An instance of CIM_OperatingSystem.
 struct ZYPH_EXPORT CIM_OperatingSystem : Instance {
   CIMPLE_MEMBERS_CIM_OperatingSystem
 
-  // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;
 };
 

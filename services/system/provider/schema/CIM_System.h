@@ -17,11 +17,10 @@ namespace cimple {
   Property<Array<String>> OtherIdentifyingInfo;     \
   Property<Array<String>> IdentifyingDescriptions;
 
-// An instance of CIM_System: the runtime's instance header as its base, then one member per property in feature order.
+// An instance of CIM_System.
 struct ZYPH_EXPORT CIM_System : Instance {
   CIMPLE_MEMBERS_CIM_System
 
-  // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;
 };
 

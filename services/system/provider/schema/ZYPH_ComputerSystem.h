@@ -9,14 +9,14 @@ namespace cimple {
 #define CIMPLE_MEMBERS_ZYPH_ComputerSystem  \
   CIMPLE_MEMBERS_CIM_ComputerSystem
 
-// An instance of ZYPH_ComputerSystem: the runtime's instance header as its base, then one member per property in feature order.
+// An instance of ZYPH_ComputerSystem.
 struct ZYPH_EXPORT ZYPH_ComputerSystem : Instance {
   CIMPLE_MEMBERS_ZYPH_ComputerSystem
 
-  // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;
 
-  // A new instance; its properties start at their defaults when `defaults` is true, else null.
+  // A new instance, the caller's. With `defaults`, a property with a default starts at it and
+  // every other one is null; without, every property is set to its type's zero.
   static ZYPH_ComputerSystem* create(bool defaults) {
     return static_cast<ZYPH_ComputerSystem*>(cimple::create(&static_meta_class, defaults));
   }

@@ -10,7 +10,6 @@ struct ZYPH_EXPORT ZYPH_OperatingSystem_GetOVFEnvContent_method : Instance {
   Property<String> Content;
   Property<uint16> return_value;
 
-  // The method's meta record: its parameters in order, return_value last.
   static const Meta_Method static_meta_class;
 };
 
@@ -19,7 +18,6 @@ struct ZYPH_EXPORT ZYPH_OperatingSystem_SetTimeZone_method : Instance {
   Property<String> TimeZone;
   Property<uint16> return_value;
 
-  // The method's meta record: its parameters in order, return_value last.
   static const Meta_Method static_meta_class;
 };
 
@@ -28,7 +26,6 @@ struct ZYPH_EXPORT ZYPH_OperatingSystem_GetTimeZone_method : Instance {
   Property<String> Timezone;
   Property<uint16> return_value;
 
-  // The method's meta record: its parameters in order, return_value last.
   static const Meta_Method static_meta_class;
 };
 
@@ -39,14 +36,14 @@ struct ZYPH_EXPORT ZYPH_OperatingSystem_GetTimeZone_method : Instance {
   Property<boolean> RunningInOVFEnv;         \
   Property<boolean> OVFEnvContentAvailable;
 
-// An instance of ZYPH_OperatingSystem: the runtime's instance header as its base, then one member per property in feature order.
+// An instance of ZYPH_OperatingSystem.
 struct ZYPH_EXPORT ZYPH_OperatingSystem : Instance {
   CIMPLE_MEMBERS_ZYPH_OperatingSystem
 
-  // The class's meta record: every feature in order, inherited ones first.
   static const Meta_Class static_meta_class;
 
-  // A new instance; its properties start at their defaults when `defaults` is true, else null.
+  // A new instance, the caller's. With `defaults`, a property with a default starts at it and
+  // every other one is null; without, every property is set to its type's zero.
   static ZYPH_OperatingSystem* create(bool defaults) {
     return static_cast<ZYPH_OperatingSystem*>(cimple::create(&static_meta_class, defaults));
   }

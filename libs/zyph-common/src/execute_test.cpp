@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "testing.h"
+#include "log_capture.h"
 
 namespace {
 
@@ -88,9 +89,9 @@ TEST(ExecuteNoWaitTest, SucceedsOnlyWhenTheCommandDoes) {
       {"kill -9 $$", -1, "[ERROR] Failed to execute kill -9 $$ (status 9)\n"},
   };
   for (const Case& c : cases) {
-    testing::internal::CaptureStderr();
+    zyph_testing::LogCapture capture;
     EXPECT_EQ(c.result, ZYPH::Util::execute_no_wait(c.command)) << c.command;
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = capture.text();
     if (*c.logged == '\0') {
       EXPECT_EQ(std::string::npos, err.find("Failed")) << err;
     } else {

@@ -6,6 +6,7 @@
 
 #include "testing.h"
 #include "zyph/log.h"
+#include "log_capture.h"
 
 namespace {
 
@@ -73,9 +74,9 @@ TEST(StringFileTest, FailedSaveIsReportedAndLogged) {
   ASSERT_TRUE(file.load(dir.file("f")));
   const std::string paths[] = {dir.file("missing/f"), "/dev/full", ""};
   for (const std::string& path : paths) {
-    testing::internal::CaptureStderr();
+    zyph_testing::LogCapture capture;
     EXPECT_FALSE(file.save(path)) << path;
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = capture.text();
     EXPECT_NE(std::string::npos, err.find("[ERROR] Failed to write file " + path + "\n")) << err;
   }
   EXPECT_EQ("line\n", readFile(dir.file("f")));

@@ -151,9 +151,9 @@ TEST(UtilTest, SetKeyValueFileLeavesAFileWithTheValueAlone) {
 TEST(UtilTest, SetKeyValueFileReportsAFailedWrite) {
   TempDir dir;
   const std::string path = dir.file("missing/kv");
-  testing::internal::CaptureStderr();
+  zyph_testing::LogCapture capture;
   EXPECT_FALSE(ZYPH::Util::set_keyvalue_file(path, "K", "v"));
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = capture.text();
   EXPECT_NE(std::string::npos, err.find("[ERROR] Failed to write file " + path + "\n")) << err;
 }
 

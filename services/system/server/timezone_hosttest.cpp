@@ -12,6 +12,7 @@
 
 #include "testing.h"
 #include "zyph/resource.h"
+#include "log_capture.h"
 
 namespace fs = boost::filesystem;
 using ZYPH::Resource;
@@ -130,9 +131,9 @@ TEST_F(TimezoneTest, ReadsTheClockKeyWithoutQuotes) {
   for (const Case& c : cases) {
     setLayout(c.osType);
     writeFile("/etc/sysconfig/clock", c.clock);
-    testing::internal::CaptureStderr();
+    zyph_testing::LogCapture capture;
     EXPECT_EQ(Timezone::getSystemTimezone(), c.expected) << c.clock;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.clock;
+    EXPECT_EQ(capture.text(), "") << c.clock;
   }
 }
 
@@ -169,9 +170,9 @@ TEST_F(TimezoneTest, ReadingFailuresGiveTheEmptyName) {
   };
   for (const Case& c : cases) {
     setLayout(c.osType);
-    testing::internal::CaptureStderr();
+    zyph_testing::LogCapture capture;
     EXPECT_EQ(Timezone::getSystemTimezone(), "");
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(c.message), std::string::npos) << c.message;
+    EXPECT_NE(capture.text().find(c.message), std::string::npos) << c.message;
   }
 }
 
@@ -270,11 +271,11 @@ TEST_F(TimezoneTest, RefusedNamesTouchNothing) {
     const std::map<std::string, std::string> before = etcState();
     for (const Case& c : cases) {
       const std::string shown = c.name.substr(0, 40);
-      testing::internal::CaptureStderr();
+      zyph_testing::LogCapture capture;
       int result = -1;
       EXPECT_NO_THROW(result = Timezone::setSystemTimezone(c.name)) << shown;
       EXPECT_EQ(result, 0) << shown;
-      const std::string log = testing::internal::GetCapturedStderr();
+      const std::string log = capture.text();
       EXPECT_NE(log.find("[ERROR] SetTimezone: " + c.message), std::string::npos) << shown << "\n" << log;
       EXPECT_EQ(etcState(), before) << shown;
     }
@@ -291,9 +292,9 @@ TEST_F(TimezoneTest, LocaltimeIsNeverAZone) {
     if (localtime == std::string("copy")) writeFile("/etc/localtime", kZoneData);
     const std::map<std::string, std::string> before = etcState();
     for (const char* name : {"localtime", "Test/ViaLocaltime", "Test/Etc/localtime"}) {
-      testing::internal::CaptureStderr();
+      zyph_testing::LogCapture capture;
       EXPECT_EQ(Timezone::setSystemTimezone(name), 0) << localtime << ": " << name;
-      const std::string log = testing::internal::GetCapturedStderr();
+      const std::string log = capture.text();
       EXPECT_NE(log.find("[ERROR] SetTimezone: "), std::string::npos) << localtime << ": " << name;
       EXPECT_EQ(etcState(), before) << localtime << ": " << name;
     }
@@ -304,9 +305,9 @@ TEST_F(TimezoneTest, UnknownLayoutSetsNothing) {
   setLayout(Resource::OS_UNKNOWN);
   writeFile("/etc/timezone", "Old/Zone\n");
   const std::map<std::string, std::string> before = etcState();
-  testing::internal::CaptureStderr();
+  zyph_testing::LogCapture capture;
   EXPECT_EQ(Timezone::setSystemTimezone("Test/Zone_A"), 0);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("[ERROR] SetTimezone: Unknown OS type: 0\n"),
+  EXPECT_NE(capture.text().find("[ERROR] SetTimezone: Unknown OS type: 0\n"),
             std::string::npos);
   EXPECT_EQ(etcState(), before);
 }
@@ -333,9 +334,9 @@ TEST_F(TimezoneTest, FailedStepLeavesTheHostAsItWas) {
     removePath(c.blocked);
     writeFile(std::string(c.blocked) + "/inside", "keep\n");
     const std::map<std::string, std::string> before = etcState();
-    testing::internal::CaptureStderr();
+    zyph_testing::LogCapture capture;
     EXPECT_EQ(Timezone::setSystemTimezone("Test/Zone_A"), 0) << c.blocked;
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = capture.text();
     EXPECT_NE(log.find(c.message), std::string::npos) << c.message << "\n" << log;
     EXPECT_EQ(etcState(), before) << c.blocked;
   }

@@ -109,6 +109,7 @@ TEST(Dispatch, AnEnumerationCutShortByAnExceptionIsClosedAndFails) {
   Provider provider(module().registration(kOS));
   Provider::Enumeration result;
   result.throwOnInstance = true;
+  // The module logs through its own, hidden copy of the logging facility, to standard error.
   testing::internal::CaptureStderr();
   provider.enumerate(result);
   std::string log = testing::internal::GetCapturedStderr();

@@ -3,6 +3,7 @@
 #include <sys/sysinfo.h>
 
 #include <string>
+#include <vector>
 
 #include "host_clock.h"
 #include "timezone.h"
@@ -21,25 +22,26 @@ const char kMinorVersionProperty[] = "os.verminor";
 const char kShutdownCommand[] = "/sbin/shutdown -h -t 5 now";
 const char kRebootCommand[] = "/sbin/shutdown -r -t 5 now";
 
-// The value of a "system" service property; empty when it is not found.
-std::string systemProperty(const char* name, bool& found) {
-  std::string value;
-  found = false;
-  if (!g_systemService.getProperty(name, value, found) || !found) {
-    found = false;
-    value.clear();
-  }
-  return value;
-}
+// The operating system's name and version as the "system" service records them, read as one
+// group: each of the service's files is checked for changes once.
+struct OsIdentity {
+  std::string vendor;   // empty when not found
+  std::string version;  // "major.minor"; the major alone without a minor; empty without a major
+};
 
-// "major.minor"; the major alone when the minor is missing; empty without a major.
-std::string version() {
-  bool majorFound = false;
-  bool minorFound = false;
-  std::string major = systemProperty(kMajorVersionProperty, majorFound);
-  std::string minor = systemProperty(kMinorVersionProperty, minorFound);
-  if (!majorFound) return std::string();
-  return minorFound ? major + "." + minor : major;
+OsIdentity readOsIdentity() {
+  std::vector<ZYPH::PropertyQuery> queries(3);
+  queries[0].name = kVendorProperty;
+  queries[1].name = kMajorVersionProperty;
+  queries[2].name = kMinorVersionProperty;
+  g_systemService.getProperties(queries);
+  const ZYPH::PropertyQuery& vendor = queries[0];
+  const ZYPH::PropertyQuery& major = queries[1];
+  const ZYPH::PropertyQuery& minor = queries[2];
+  OsIdentity identity;
+  if (vendor.found) identity.vendor = vendor.value;
+  if (major.found) identity.version = minor.found ? major.value + "." + minor.value : major.value;
+  return identity;
 }
 
 uint64 kilobytes(unsigned long count, unsigned int unit) {
@@ -70,9 +72,9 @@ Enum_Instances_Status ZYPH_OperatingSystem_Provider::enum_instances(
   instance->OSType.set(36);
   instance->CSName.set(ZYPH::Resource::getComputerName().c_str());
 
-  bool found = false;
-  instance->Name.set(systemProperty(kVendorProperty, found).c_str());
-  instance->Version.set(version().c_str());
+  const OsIdentity identity = readOsIdentity();
+  instance->Name.set(identity.vendor.c_str());
+  instance->Version.set(identity.version.c_str());
 
   // The time stamps carry the offset of the host's zone at their instant, which the runtime
   // writes after the local wall-clock time of that instant.

@@ -6,6 +6,7 @@
 // Input: options %% file %% key [%% value]... The options' first byte is the KeyValueFile's
 // separator ("=" when empty), a second byte "+" makes a run of separators count as one. The
 // one-key functions always use "=" and the first value.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -57,7 +58,9 @@ void checkKeyValueFile(const std::string& path, char separator, bool skipRepeate
   FUZZ_CHECK(readFile(copy) == withFinalLineFeed(content), "load and save changed the file");
 
   bool carried = separator != '\n' && carriesKey(key, separator, false);
-  for (const std::string& value : values) carried = carried && carriesValue(value, separator, skipRepeated);
+  for (const std::string& value : values) {
+    carried = carried && carriesValue(value, separator, skipRepeated);
+  }
 
   std::list<std::string> oldValues;
   Positions oldPositions;
@@ -82,12 +85,14 @@ void checkKeyValueFile(const std::string& path, char separator, bool skipRepeate
     FUZZ_CHECK(newFirst == oldFirst, "the key's first line moved");
   }
 
-  FUZZ_CHECK(reloaded.remove(key) == !values.empty(), "remove misreports whether the key was there");
+  FUZZ_CHECK(reloaded.remove(key) == !values.empty(),
+             "remove misreports whether the key was there");
   std::list<std::string> left;
   FUZZ_CHECK(!reloaded.get(key, left), "the key is still there after remove");
 }
 
-void checkOneKeyFunctions(const std::string& path, const std::string& key, const std::string& value) {
+void checkOneKeyFunctions(const std::string& path, const std::string& key,
+                          const std::string& value) {
   const std::string before = readFile(path);
   File asLines('=', false);
   asLines.load(path);
@@ -102,7 +107,9 @@ void checkOneKeyFunctions(const std::string& path, const std::string& key, const
   const bool got = ZYPH::Util::get_keyvalue_file(path, key, found);
   if (!key.empty()) {
     FUZZ_CHECK(got == !oldValues.empty(), "the two readers disagree on whether the key is there");
-    if (got) FUZZ_CHECK(found == oldValues.back(), "get_keyvalue_file is not the last line's value");
+    if (got) {
+      FUZZ_CHECK(found == oldValues.back(), "get_keyvalue_file is not the last line's value");
+    }
   }
   if (!got) FUZZ_CHECK(found == "unset", "a missing key changed the value");
 
@@ -143,7 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool skipRepeated = options.size() > 1 && options[1] == '+';
   const std::string content = parts.size() > 1 ? parts[1] : std::string();
   const std::string key = parts.size() > 2 ? parts[2] : std::string("key");
-  const std::list<std::string> values(parts.begin() + std::min<std::size_t>(parts.size(), 3), parts.end());
+  const std::list<std::string> values(parts.begin() + std::min<std::size_t>(parts.size(), 3),
+                                      parts.end());
 
   const std::string path = scratch().file("file");
   writeFile(path, content);

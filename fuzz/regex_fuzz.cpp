@@ -93,7 +93,8 @@ void checkParser(const std::string& pattern, const std::string& text, bool compi
   ZYPH::Parser parser(text);
   bool foundFirst = false;
   const bool acceptedFirst = parse(parser, pattern, false, foundFirst);
-  FUZZ_CHECK(acceptedFirst == compiles, "Parser::match throws exactly for a pattern that does not compile");
+  FUZZ_CHECK(acceptedFirst == compiles,
+             "Parser::match throws exactly for a pattern that does not compile");
   if (!compiles) return;
   FUZZ_CHECK(foundFirst == (parser.matches() == 1) && parser.matches() <= 1,
              "a single search gives one match or none");

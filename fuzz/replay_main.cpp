@@ -1,8 +1,8 @@
 // main() of the fuzz targets in the ordinary builds: no fuzzing, it feeds the target every file
 // named on the command line, and every file inside each folder named there (in name order), so
 // that each saved input, a found crash included, is run again by the tests.
-#include <boost/filesystem.hpp>
 #include <algorithm>
+#include <boost/filesystem.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

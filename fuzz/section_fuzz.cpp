@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string content = parts.size() > 1 ? parts[1] : std::string();
   const std::string section = parts.size() > 2 ? parts[2] : std::string("main");
   const std::string key = parts.size() > 3 ? parts[3] : std::string("key");
-  const std::list<std::string> values(parts.begin() + std::min<std::size_t>(parts.size(), 4), parts.end());
+  const std::list<std::string> values(parts.begin() + std::min<std::size_t>(parts.size(), 4),
+                                      parts.end());
 
   const std::string path = scratch().file("file.ini");
   zyph_testing::writeFile(path, content);
@@ -64,14 +65,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::list<std::string> oldValues;
   Positions oldPositions;
   const int oldCount = file.get_section_key(section, key, oldValues, oldPositions);
-  FUZZ_CHECK(oldCount == static_cast<int>(oldValues.size()), "the count is not the number of values");
+  FUZZ_CHECK(oldCount == static_cast<int>(oldValues.size()),
+             "the count is not the number of values");
   std::size_t oldFirst;
   const std::vector<std::string> oldRest = linesOutside(file.lines(), oldPositions, oldFirst);
 
   FUZZ_CHECK(file.set_section_key(section, key, values), "set_section_key failed");
   bool carried = separator != '\n' && section.find('\n') == std::string::npos &&
                  carriesKey(key, separator, true);
-  for (const std::string& value : values) carried = carried && carriesValue(value, separator, skipRepeated);
+  for (const std::string& value : values) {
+    carried = carried && carriesValue(value, separator, skipRepeated);
+  }
   if (!carried) return 0;
 
   // The same in memory and after a save and a load.
@@ -82,10 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::list<std::string> newValues;
     Positions newPositions;
     view->get_section_key(section, key, newValues, newPositions);
-    FUZZ_CHECK(sorted(newValues) == sorted(values), "the section's key does not hold the values set");
+    FUZZ_CHECK(sorted(newValues) == sorted(values),
+               "the section's key does not hold the values set");
     std::size_t newFirst;
     std::vector<std::string> newRest = linesOutside(view->lines(), newPositions, newFirst);
-    if (newRest.size() == oldRest.size() + 1 && newRest.back() == "[" + section + "]") newRest.pop_back();
+    // The header of a section that was missing is the one line added, at the end.
+    if (newRest.size() == oldRest.size() + 1 && newRest.back() == "[" + section + "]") {
+      newRest.pop_back();
+    }
     FUZZ_CHECK(newRest == oldRest, "set_section_key changed other lines");
   }
 

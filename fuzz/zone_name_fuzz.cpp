@@ -94,13 +94,15 @@ void setUp() {
   writeFile("/etc/timezone", "Etc/UTC\n");
   writeFile("/etc/sysconfig/clock", "ZONE=\"Etc/UTC\"\nUTC=true\n");
   ::unlink(kLocaltime);
-  FUZZ_CHECK(::symlink((kZoneFolder + "Etc/UTC").c_str(), kLocaltime) == 0, "cannot link /etc/localtime");
+  FUZZ_CHECK(::symlink((kZoneFolder + "Etc/UTC").c_str(), kLocaltime) == 0,
+             "cannot link /etc/localtime");
 }
 
 // "/etc/localtime", every link followed, is a regular zone data file inside the zone folder.
 void checkLocaltime(const std::string& zoneRoot) {
   struct stat info;
-  FUZZ_CHECK(lstat(kLocaltime, &info) == 0 && S_ISLNK(info.st_mode), "/etc/localtime is not a link");
+  FUZZ_CHECK(lstat(kLocaltime, &info) == 0 && S_ISLNK(info.st_mode),
+             "/etc/localtime is not a link");
   const std::string resolved = realPath(kLocaltime);
   FUZZ_CHECK(!resolved.empty(), "/etc/localtime does not resolve");
   FUZZ_CHECK(resolved.compare(0, zoneRoot.size() + 1, zoneRoot + "/") == 0,
@@ -136,7 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(readFile(layout.zoneFile) == storedBefore, "a refused name changed the zone file");
     } else {
       FUZZ_CHECK(canonical(name), "a name that is not canonical was set");
-      FUZZ_CHECK(linkTarget(kLocaltime) == kZoneFolder + name, "/etc/localtime does not name the zone set");
+      FUZZ_CHECK(linkTarget(kLocaltime) == kZoneFolder + name,
+                 "/etc/localtime does not name the zone set");
       FUZZ_CHECK(Timezone::getSystemTimezone() == name, "the zone set does not read back");
     }
   }

@@ -47,9 +47,12 @@ TEST(PasswordUtilTest, LongTextsStayOnOneLine) {
 
 TEST(PasswordUtilTest, InvalidBase64IsRefused) {
   const std::string texts[] = {
-      "Zg",        "Zg=",        "Zm9",       "Z===",      "====",      "Zg==Zg==",
-      "Zm9v\n",    "Zm 9v",      " Zm9v",     "Zm9v!",     "Zm-v",      "Zm_v",
-      "Zh==",      "Zm9=",       "=Zm9",      "Zg=a",      std::string("Zm9v\0AAA", 8),
+      "Zg", "Zg=", "Zm9",                                       // not whole groups of four
+      "Z===", "====", "Zg==Zg==", "=Zm9", "Zg=a",               // padding misplaced or in excess
+      "Zm9v\n", "Zg==\n", "Zm9v\r\n", "Zm9v\n\n",               // line ends, even trailing ones
+      "Zm 9v", " Zm9v", "Zm9v!", "Zm-v", "Zm_v",                // outside the alphabet
+      "Zh==", "Zm9=",                                           // unused bits set
+      std::string("Zm9v\0AAA", 8),                              // a zero byte
   };
   for (const std::string& text : texts) {
     std::string out = "earlier";

@@ -13,8 +13,10 @@ class PasswordUtil {
   // "base64": `out` becomes the one-line Base64 form of `text`; true. Other names: false, `out`
   // untouched.
   static bool Encode(const std::string& text, const std::string& encoding, std::string& out);
-  // "base64": `out` becomes the decoded bytes; false with `out` empty when `text` is not valid
-  // Base64. "plaintext": `out` becomes `text`. Other names: false, `out` untouched.
+  // "base64": `out` becomes the decoded bytes; false with `out` empty when `text` is not what
+  // Encode gives: whole groups of four alphabet characters, "=" only as the last one or two, the
+  // unused bits zero, and nothing else, not even a line feed. The empty text decodes to nothing.
+  // "plaintext": `out` becomes `text`. Other names: false, `out` untouched.
   static bool Decode(const std::string& encoding, const std::string& text, std::string& out);
 };
 

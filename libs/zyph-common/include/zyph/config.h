@@ -93,6 +93,8 @@ class configfile {
 namespace ZYPH {
 
 // A stack of property files, oldest (the base file) first. Not safe for concurrent use.
+// For a subclass: the three-argument get and set look the name up through the two-argument
+// get's virtual slot, so an override of it (as ServiceConfig's for "$" names) is what they see.
 class Config {
  public:
   // No files; automatic reload off.
@@ -103,11 +105,12 @@ class Config {
   // The value from the newest file that holds the name, re-reading changed files on the way
   // when automatic reload is on. False, with `value` cleared, when no file holds it.
   virtual bool get(const std::string& name, std::string& value);
-  // As the two-argument get; `baseValue` then receives the base file's value (empty when it has
-  // none). On a miss `baseValue` is left as it was.
+  // The two-argument get (through its virtual slot); `baseValue` then receives the base file's
+  // value, read without a reload check (empty when it has none). On a miss `baseValue` is left
+  // as it was.
   virtual bool get(const std::string& name, std::string& value, std::string& baseValue);
-  // Writes the value into the newest file and saves it, unless the value in force is already
-  // equal. False when there is no file, the file cannot be changed or saved, or the name or value
+  // Writes the value into the newest file and saves it, unless the value in force (looked up
+  // through the two-argument get's virtual slot) is already equal. False when there is no file, the file cannot be changed or saved, or the name or value
   // is not text that the file can hold and read back as it is (see isXmlText); nothing is
   // written then, and the value is never logged.
   virtual bool set(const std::string& name, const std::string& value);

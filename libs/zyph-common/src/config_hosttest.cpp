@@ -37,7 +37,7 @@ TEST(ConfigSaveTest, FailedSaveLeavesTheOldFileWhole) {
   ZYPH::zyph_log_set_level(ZYPH::LOG_ERROR);
 
   const std::string path = mountPoint + "/config.xml";
-  const std::string old = "<service><properties><property name=\"x\" value=\"1\"/></properties></service>";
+  const std::string old = zyph_testing::propertyFile({{"x", "1"}});
   zyph_testing::writeFile(path, old);
   ZYPH::Config config;
   ASSERT_TRUE(config.addFile(path, true));

@@ -5,6 +5,7 @@
 #include <boost/filesystem.hpp>
 #include <string>
 
+#include "host_defaults.h"
 #include "testing.h"
 #include "zyph/log.h"
 
@@ -16,16 +17,8 @@ std::string frameworkFile(const std::string& properties) {
   return "<zyph><properties>" + properties + "</properties></zyph>";
 }
 
-class LogConfigTest : public ::testing::Test {
+class LogConfigTest : public zyph_testing::HostDefaults {
  protected:
-  void SetUp() override {
-    boost::filesystem::remove_all("/opt/korvat");
-    unsetenv("ZYPH_LOG_LEVEL");
-    unsetenv("ZYPH_LOG_FILE");
-    ZYPH::zyph_log_set_level(ZYPH::LOG_WARNING);
-    ZYPH::zyph_log_set_filename("");
-  }
-  void TearDown() override { SetUp(); }
 
   // Runs the configuration and returns what it wrote on standard error.
   std::string loadConfig() {

@@ -4,6 +4,7 @@
 #include <boost/filesystem.hpp>
 #include <string>
 
+#include "host_defaults.h"
 #include "log_capture.h"
 #include "testing.h"
 #include "zyph/log.h"
@@ -13,14 +14,8 @@ namespace {
 
 const std::string kHome = "/opt/korvat/var/lib/zyph/x";
 
-class DefaultHomeTest : public ::testing::Test {
+class DefaultHomeTest : public zyph_testing::HostDefaults {
  protected:
-  void SetUp() override {
-    boost::filesystem::remove_all("/opt/korvat");
-  }
-  void TearDown() override {
-    boost::filesystem::remove_all("/opt/korvat");
-  }
   std::string log() const { return m_log.text(); }
 
   zyph_testing::LogCapture m_log;
@@ -29,7 +24,7 @@ class DefaultHomeTest : public ::testing::Test {
 TEST_F(DefaultHomeTest, ServiceWithoutPathLivesUnderTheServicesRoot) {
   zyph_testing::writeFile(kHome + "/service.xml", "<ZYPH-service/>");
   zyph_testing::writeFile(kHome + "/provider/provider.xml",
-                          "<service><properties><property name=\"a\" value=\"1\"/></properties></service>");
+                          zyph_testing::propertyFile({{"a", "1"}}));
   ZYPH::Service service("x", "", true);
   EXPECT_EQ(kHome, service.getPath());
 

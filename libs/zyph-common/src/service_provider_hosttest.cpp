@@ -1,4 +1,5 @@
 // The provider process's service object: logging configured, then the service initialised.
+#include "host_defaults.h"
 #include "zyph/service_provider.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +15,8 @@ namespace {
 
 const std::string kHome = "/opt/korvat/var/lib/zyph/system";
 
-class ServiceProviderTest : public ::testing::Test {
+class ServiceProviderTest : public zyph_testing::HostDefaults {
  protected:
-  void SetUp() override {
-    boost::filesystem::remove_all("/opt/korvat");
-    unsetenv("ZYPH_LOG_LEVEL");
-    unsetenv("ZYPH_LOG_FILE");
-    ZYPH::zyph_log_set_level(ZYPH::LOG_WARNING);
-    ZYPH::zyph_log_set_filename("");
-    ZYPH::zyph_log_set_default_module("");
-  }
-  void TearDown() override { SetUp(); }
 
   std::string log() const { return zyph_testing::readFile(m_dir.file("log")); }
 
@@ -64,7 +56,7 @@ TEST_F(ServiceProviderTest, HostWithoutTheServiceLogsAndRefusesReads) {
 TEST_F(ServiceProviderTest, ServiceInPlaceServesItsProperties) {
   zyph_testing::writeFile(kHome + "/service.xml", "<ZYPH-service/>");
   zyph_testing::writeFile(kHome + "/provider/provider.xml",
-                          "<service><properties><property name=\"vendor\" value=\"Korvat\"/></properties></service>");
+                          zyph_testing::propertyFile({{"vendor", "Korvat"}}));
   setenv("ZYPH_LOG_LEVEL", "info", 1);
   setenv("ZYPH_LOG_FILE", m_dir.file("log").c_str(), 1);
 

@@ -18,13 +18,7 @@
 
 namespace {
 
-std::string propertyFile(const std::map<std::string, std::string>& properties) {
-  std::string text = "<service><properties>";
-  for (const auto& p : properties) {
-    text += "<property name=\"" + p.first + "\" value=\"" + p.second + "\"/>";
-  }
-  return text + "</properties></service>";
-}
+using zyph_testing::propertyFile;
 
 std::string scriptElement(const std::string& attributes) { return "<script " + attributes + "/>"; }
 
@@ -42,7 +36,8 @@ class ServiceTest : public ::testing::Test {
   bool logged(const std::string& line) const { return m_log.logged(line); }
   std::string home(const std::string& file) const { return m_home + "/" + file; }
 
-  void writeHome(const std::string& service, const std::map<std::string, std::string>& main) const {
+  void writeHome(const std::string& service,
+                 const std::vector<std::pair<std::string, std::string>>& main) const {
     zyph_testing::writeFile(home("service.xml"), service);
     zyph_testing::writeFile(home("provider/provider.xml"), propertyFile(main));
   }

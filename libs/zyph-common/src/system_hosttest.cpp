@@ -1,4 +1,5 @@
 // The registry over a services.xml whose services live in /opt/korvat/var/lib/zyph.
+#include "host_defaults.h"
 #include "zyph/system.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,8 @@ namespace {
 
 const std::string kRoot = "/opt/korvat/var/lib/zyph/";
 
-class SystemTest : public ::testing::Test {
+class SystemTest : public zyph_testing::HostDefaults {
  protected:
-  void SetUp() override {
-    boost::filesystem::remove_all("/opt/korvat");
-  }
-  void TearDown() override {
-    boost::filesystem::remove_all("/opt/korvat");
-  }
 
   std::string log() const { return m_log.text(); }
   void clearLog() const { m_log.clear(); }
@@ -30,8 +25,7 @@ class SystemTest : public ::testing::Test {
   static void makeService(const std::string& name, const std::string& scripts = "") {
     zyph_testing::writeFile(kRoot + name + "/service.xml", "<ZYPH-service><scripts>" + scripts + "</scripts></ZYPH-service>");
     zyph_testing::writeFile(kRoot + name + "/provider/provider.xml",
-                            "<service><properties><property name=\"who\" value=\"" + name +
-                                "\"/></properties></service>");
+                            zyph_testing::propertyFile({{"who", name}}));
   }
   // Writes a registry file into its own directory and returns the directory.
   std::string registry(const std::string& name, const std::string& content) const {

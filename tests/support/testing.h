@@ -1,6 +1,7 @@
 // Small fixtures shared by the test programs.
 #pragma once
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ class TempDir {
 std::string readFile(const std::string& path);
 // Writes the content, creating missing parent directories.
 void writeFile(const std::string& path, const std::string& content);
+// The names in a folder, without "." and ".."; empty when it cannot be read.
+std::set<std::string> folderEntries(const std::string& dir);
 // Sets the file's modification time to `seconds` since the epoch.
 void setModificationTime(const std::string& path, long seconds);
 

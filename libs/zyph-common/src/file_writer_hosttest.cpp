@@ -41,17 +41,6 @@ class SmallFileSystem {
   bool m_mounted;
 };
 
-std::set<std::string> entries(const std::string& dir) {
-  std::set<std::string> names;
-  DIR* d = opendir(dir.c_str());
-  if (d == nullptr) return names;
-  while (struct dirent* entry = readdir(d)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.insert(name);
-  }
-  closedir(d);
-  return names;
-}
 
 // Writes a filler file until no block is left.
 void useAllBlocks(const SmallFileSystem& fs) {
@@ -107,7 +96,7 @@ TEST(FileWriterHostTest, FailingFileSystemKeepsEveryOldFile) {
     writeFile(fs.file("sub/kept"), oldContent);
     ASSERT_EQ(0, symlink("sub/kept", fs.file("link").c_str()));
     c.exhaust(fs);
-    const std::set<std::string> before = entries(fs.path());
+    const std::set<std::string> before = zyph_testing::folderEntries(fs.path());
 
     for (const char* name : {"kept", "link", "sub/kept", "absent"}) {
       errno = 0;
@@ -118,8 +107,8 @@ TEST(FileWriterHostTest, FailingFileSystemKeepsEveryOldFile) {
       const std::string now = readFile(fs.file(name));
       EXPECT_TRUE(now == oldContent) << c.what << ": " << name << " now holds " << now.size() << " bytes";
     }
-    EXPECT_EQ(before, entries(fs.path())) << c.what;
-    EXPECT_EQ((std::set<std::string>{"kept"}), entries(fs.file("sub"))) << c.what;
+    EXPECT_EQ(before, zyph_testing::folderEntries(fs.path())) << c.what;
+    EXPECT_EQ((std::set<std::string>{"kept"}), zyph_testing::folderEntries(fs.file("sub"))) << c.what;
   }
 }
 

@@ -20,18 +20,6 @@ using zyph_testing::readFile;
 using zyph_testing::TempDir;
 using zyph_testing::writeFile;
 
-// The names in a directory, without "." and "..".
-std::set<std::string> entries(const std::string& dir) {
-  std::set<std::string> names;
-  DIR* d = opendir(dir.c_str());
-  if (d == nullptr) return names;
-  while (struct dirent* entry = readdir(d)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.insert(name);
-  }
-  closedir(d);
-  return names;
-}
 
 struct stat statOf(const std::string& path) {
   struct stat info = {};
@@ -51,7 +39,7 @@ TEST(FileWriterTest, ReplacesContentAndKeepsMode) {
     EXPECT_TRUE(ZYPH::replaceFileContent(path, content)) << std::oct << mode;
     EXPECT_EQ(content, readFile(path));
     EXPECT_EQ(mode, statOf(path).st_mode & 07777) << std::oct << mode;
-    EXPECT_EQ((std::set<std::string>{"f"}), entries(dir.path()));
+    EXPECT_EQ((std::set<std::string>{"f"}), zyph_testing::folderEntries(dir.path()));
   }
   EXPECT_TRUE(ZYPH::replaceFileContent(path, ""));
   EXPECT_EQ("", readFile(path));
@@ -81,7 +69,7 @@ TEST(FileWriterTest, NewFileTakesTheUmask) {
   EXPECT_EQ(0640u, statOf(dir.file("a")).st_mode & 07777);
   EXPECT_EQ(0666u, statOf(dir.file("b")).st_mode & 07777);
   EXPECT_EQ("a\n", readFile(dir.file("a")));
-  EXPECT_EQ((std::set<std::string>{"a", "b"}), entries(dir.path()));
+  EXPECT_EQ((std::set<std::string>{"a", "b"}), zyph_testing::folderEntries(dir.path()));
 }
 
 TEST(FileWriterTest, FollowsSymbolicLinks) {
@@ -102,7 +90,7 @@ TEST(FileWriterTest, FollowsSymbolicLinks) {
   EXPECT_TRUE(ZYPH::replaceFileContent(dir.file("real/dangling"), "made\n"));
   EXPECT_TRUE(S_ISLNK(statOf(dir.file("real/dangling")).st_mode));
   EXPECT_EQ("made\n", readFile(dir.file("real/absent")));
-  EXPECT_EQ((std::set<std::string>{"absent", "dangling", "target"}), entries(dir.file("real")));
+  EXPECT_EQ((std::set<std::string>{"absent", "dangling", "target"}), zyph_testing::folderEntries(dir.file("real")));
 }
 
 TEST(FileWriterTest, ReplacesAFileWithALongName) {
@@ -114,7 +102,7 @@ TEST(FileWriterTest, ReplacesAFileWithALongName) {
   EXPECT_TRUE(ZYPH::replaceFileContent(path, "new\n"));
   EXPECT_EQ("new\n", readFile(path));
   EXPECT_EQ(0604u, statOf(path).st_mode & 07777);
-  EXPECT_EQ(1u, entries(dir.path()).size());
+  EXPECT_EQ(1u, zyph_testing::folderEntries(dir.path()).size());
 }
 
 TEST(FileWriterTest, RefusesAFileTheCallerMayNotWrite) {
@@ -126,7 +114,7 @@ TEST(FileWriterTest, RefusesAFileTheCallerMayNotWrite) {
   EXPECT_FALSE(ZYPH::replaceFileContent(path, "new"));
   EXPECT_EQ(EACCES, errno);
   EXPECT_EQ("old content\n", readFile(path));
-  EXPECT_EQ((std::set<std::string>{"f"}), entries(dir.path()));
+  EXPECT_EQ((std::set<std::string>{"f"}), zyph_testing::folderEntries(dir.path()));
 }
 
 TEST(FileWriterTest, WritesInPlaceInAReadOnlyFolder) {
@@ -154,7 +142,7 @@ TEST(FileWriterTest, FailedWritesAreReported) {
   EXPECT_FALSE(ZYPH::replaceFileContent(dir.file("missing/f"), "x\n"));
   EXPECT_FALSE(ZYPH::replaceFileContent(dir.path(), "x\n"));
   EXPECT_FALSE(ZYPH::replaceFileContent("", "x\n"));
-  EXPECT_EQ((std::set<std::string>{"full"}), entries(dir.path()));
+  EXPECT_EQ((std::set<std::string>{"full"}), zyph_testing::folderEntries(dir.path()));
 }
 
 // Replaces the file with a file size limit below the new content; exits 0 when that is reported.
@@ -173,7 +161,7 @@ TEST(FileWriterDeathTest, FailedReplacementKeepsTheOldFile) {
   writeFile(path, "old\n");
   EXPECT_EXIT(replaceBeyondTheSizeLimit(path), testing::ExitedWithCode(0), "");
   EXPECT_EQ("old\n", readFile(path));
-  EXPECT_EQ((std::set<std::string>{"f"}), entries(dir.path()));
+  EXPECT_EQ((std::set<std::string>{"f"}), zyph_testing::folderEntries(dir.path()));
 }
 
 }  // namespace

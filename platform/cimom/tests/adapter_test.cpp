@@ -21,30 +21,21 @@ namespace {
 
 using cimple::Instance;
 
-// The module's factories, typed as the object manager sees them.
-typedef void* (*Factory)(void* broker, void* context, void* status);
-class InstanceFactory {
+// A module's factory, typed as the object manager sees it: it hands out an MI.
+template <class MI>
+class FactoryOf {
  public:
-  InstanceFactory(void* f = nullptr) : m_f(reinterpret_cast<Factory>(f)) {}
+  FactoryOf(void* f = nullptr) : m_f(reinterpret_cast<void* (*)(void*, void*, void*)>(f)) {}
   explicit operator bool() const { return m_f != nullptr; }
-  CMPIInstanceMI* operator()(void* b, void* c, void* s) const {
-    return static_cast<CMPIInstanceMI*>(m_f(b, c, s));
+  MI* operator()(void* broker, void* context, void* status) const {
+    return static_cast<MI*>(m_f(broker, context, status));
   }
 
  private:
-  Factory m_f;
+  void* (*m_f)(void*, void*, void*);
 };
-class MethodFactory {
- public:
-  MethodFactory(void* f = nullptr) : m_f(reinterpret_cast<Factory>(f)) {}
-  explicit operator bool() const { return m_f != nullptr; }
-  CMPIMethodMI* operator()(void* b, void* c, void* s) const {
-    return static_cast<CMPIMethodMI*>(m_f(b, c, s));
-  }
-
- private:
-  Factory m_f;
-};
+typedef FactoryOf<CMPIInstanceMI> InstanceFactory;
+typedef FactoryOf<CMPIMethodMI> MethodFactory;
 typedef cimple::Registration* (*ModuleEntry)();
 typedef void (*Lifecycle)(int counts[4]);
 

@@ -41,7 +41,8 @@ rm -rf /etc/network  # a Red Hat-style host, whatever the machine's own /etc hol
 hostname e2e-appliance 2>/dev/null || echo e2e-appliance >/proc/sys/kernel/hostname
 export ZYPH_LOG_LEVEL=error
 
-cs_block='instance of ZYPH_ComputerSystem
+cs_block='// ZYPH_ComputerSystem.CreationClassName="ZYPH_ComputerSystem",Name="e2e-appliance"
+instance of ZYPH_ComputerSystem
 {
     Name = "e2e-appliance";
     CreationClassName = "ZYPH_ComputerSystem";
@@ -55,6 +56,13 @@ for line in 'Name = "Korvat Appliance Linux";' 'Version = "4.2";' 'OSType = 36;'
     'CreationClassName = "ZYPH_OperatingSystem";' 'RunningInOVFEnv = false;' 'LastBootUpTime = "[0-9]{14}\.[0-9]{6}[+-][0-9]{3}";'; do
     expect "enumerate ZYPH_OperatingSystem has $line" 0 "^    $line\$" enumerate ZYPH_OperatingSystem
 done
+
+os_path='ZYPH_OperatingSystem.CreationClassName="ZYPH_OperatingSystem",CSCreationClassName="ZYPH_ComputerSystem",CSName="e2e-appliance",Name="Korvat Appliance Linux"'
+out=$("$cimom" "$module" enumerate ZYPH_OperatingSystem --names)
+[ "$out" = "$os_path" ] || fail "enumerate --names ZYPH_OperatingSystem: $out"
+out=$("$cimom" --names "$module" enumerate CIM_ComputerSystem)
+[ "$out" = "$(head -n 1 <<<"$cs_block" | cut -c4-)" ] || fail "enumerate --names CIM_ComputerSystem, option first: $out"
+expect "the instance block follows its path" 0 "^// $os_path\$" enumerate ZYPH_OperatingSystem
 
 expect "get by keys, answered by matching" 0 'Name = "e2e-appliance";' \
     get ZYPH_ComputerSystem Name=e2e-appliance CreationClassName=ZYPH_ComputerSystem

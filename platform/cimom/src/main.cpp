@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "cimom/module.h"
+#include "cimom/class_mof.h"
 #include "cimom/mof.h"
+#include "cimom/values.h"
 
 namespace {
 
@@ -22,7 +24,8 @@ enum ExitCode {
 const char kHelp[] =
     "Usage: cimom MODULE.so COMMAND [ARGUMENTS] [OPTIONS]\n"
     "Loads the provider module MODULE.so (a path; a bare name is a file in the working\n"
-    "directory) and makes one request of it, as a CIM object manager would.\n"
+    "directory) and makes one request of it, as a CIM object manager would. Options may\n"
+    "stand anywhere on the line.\n"
     "\n"
     "Commands:\n"
     "  classes                          the classes of the module, one a line\n"
@@ -30,22 +33,40 @@ const char kHelp[] =
     "  describe CLASS [--all]           CLASS as a MOF class declaration; --all adds the\n"
     "                                   inherited features\n"
     "      cimom ./libZYPH_System_Module.so describe ZYPH_OperatingSystem\n"
-    "  enumerate CLASS [--json]         every instance of CLASS and its subclasses, as MOF\n"
-    "                                   instance blocks or a JSON array\n"
+    "  enumerate CLASS [--json|--names] every instance of CLASS and its subclasses, as MOF\n"
+    "                                   instance blocks (each after a comment with its path)\n"
+    "                                   or a JSON array; --names prints only their paths\n"
     "      cimom ./libZYPH_System_Module.so enumerate ZYPH_ComputerSystem --json\n"
+    "      cimom ./libZYPH_System_Module.so enumerate ZYPH_OperatingSystem --names\n"
     "  get CLASS KEY=VALUE... [--json]  the instance with these keys (every key of CLASS)\n"
     "      cimom ./libZYPH_System_Module.so get ZYPH_ComputerSystem Name=appliance "
     "CreationClassName=ZYPH_ComputerSystem\n"
     "  invoke CLASS METHOD [NAME=VALUE...] [--json]\n"
     "                                   calls METHOD with these in-parameters and prints its\n"
     "                                   return_value and out-parameters\n"
-    "      cimom ./libZYPH_System_Module.so invoke ZYPH_OperatingSystem SetTimeZone "
-    "TimeZone=Europe/Berlin\n"
+    "      cimom ./libZYPH_System_Module.so invoke ZYPH_OperatingSystem GetTimeZone\n"
+    "\n"
+    "Methods of ZYPH_OperatingSystem (libZYPH_System_Module.so):\n"
+    "  GetTimeZone                   reads the host's time zone\n"
+    "  SetTimeZone TimeZone=ZONE     CHANGES THE HOST: rewrites its zone file, relinks\n"
+    "                                /etc/localtime\n"
+    "  Shutdown, Reboot              CHANGE THE HOST: run /sbin/shutdown; the machine stops\n"
+    "                                or restarts five seconds later\n"
+    "Loading that module also creates provider/provider-runtime.xml and data/ under\n"
+    "/opt/korvat/var/lib/zyph/system when service.xml is there. Every other request only\n"
+    "reads.\n"
     "\n"
     "Class, method, property and parameter names ignore letter case. Values: integers in\n"
     "decimal and in range for their type; true or false; text as it stands; date-times in CIM\n"
     "form, yyyymmddhhmmss.mmmmmm+UUU (UUU: minutes from UTC, sign + or -) or\n"
     "ddddddddhhmmss.mmmmmm:000 for an interval; arrays as comma-separated lists.\n"
+    "\n"
+    "Options:\n"
+    "  --json      JSON output (enumerate, get, invoke)\n"
+    "  --names     instance paths only (enumerate)\n"
+    "  --all       inherited features too (describe)\n"
+    "  --help      this text\n"
+    "  --version   the tool's version\n"
     "\n"
     "Exit codes:\n"
     "  0  success\n"
@@ -80,39 +101,52 @@ struct CommandLine {
   std::vector<cimom::NamedValue> values;
   bool json = false;
   bool all = false;
+  bool names = false;
 };
 
-// Splits the arguments after the command into words, Name=Value pairs and options; an empty
-// text on success, else what is wrong.
+// Splits the arguments into options, wherever they stand, and in order the module, the command,
+// words and Name=Value pairs; an empty text on success, else what is wrong. --help and --version
+// are handled before.
 std::string parse(int argc, char** argv, CommandLine& line) {
-  line.module = argv[1];
-  line.command = argv[2];
-  for (int i = 3; i < argc; ++i) {
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--json") {
       line.json = true;
     } else if (arg == "--all") {
       line.all = true;
+    } else if (arg == "--names") {
+      line.names = true;
     } else if (arg.compare(0, 2, "--") == 0) {
       return "unknown option " + arg;
-    } else if (arg.find('=') != std::string::npos) {
-      std::string::size_type equals = arg.find('=');
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (positional.size() < 2)
+    return positional.empty() ? "missing module and command" : "missing command";
+  line.module = positional[0];
+  line.command = positional[1];
+  for (std::size_t i = 2; i < positional.size(); ++i) {
+    const std::string& arg = positional[i];
+    std::string::size_type equals = arg.find('=');
+    if (equals == std::string::npos) {
+      line.words.push_back(arg);
+    } else {
       if (equals == 0) return "argument " + arg + " has no name before '='";
       line.values.emplace_back(arg.substr(0, equals), arg.substr(equals + 1));
-    } else {
-      line.words.push_back(arg);
     }
   }
   struct Shape {
     const char* command;
     std::size_t words;
-    bool values, json, all;
+    bool values, json, all, names;
   };
-  static const Shape kShapes[] = {{"classes", 0, false, false, false},
-                                  {"describe", 1, false, false, true},
-                                  {"enumerate", 1, false, true, false},
-                                  {"get", 1, true, true, false},
-                                  {"invoke", 2, true, true, false}};
+  static const Shape kShapes[] = {{"classes", 0, false, false, false, false},
+                                  {"describe", 1, false, false, true, false},
+                                  {"enumerate", 1, false, true, false, true},
+                                  {"get", 1, true, true, false, false},
+                                  {"invoke", 2, true, true, false, false}};
   for (const Shape& shape : kShapes) {
     if (line.command != shape.command) continue;
     if (line.words.size() < shape.words)
@@ -122,9 +156,29 @@ std::string parse(int argc, char** argv, CommandLine& line) {
       return "unexpected argument " + line.values[0].first + "=" + line.values[0].second;
     if (line.json && !shape.json) return "--json does not apply to " + line.command;
     if (line.all && !shape.all) return "--all does not apply to " + line.command;
+    if (line.names && !shape.names) return "--names does not apply to " + line.command;
     return "";
   }
   return "unknown command " + line.command;
+}
+
+// The instances as MOF blocks, a JSON array, or (with `names`) their paths, one a line or as a
+// JSON array of texts.
+std::string enumeration(const std::vector<cimom::InstancePtr>& instances, bool json, bool names) {
+  std::string out = json ? "[" : "";
+  for (std::size_t i = 0; i < instances.size(); ++i) {
+    const cimple::Instance* instance = instances[i].get();
+    if (json) {
+      out += i ? ",\n  " : "\n  ";
+      out += names ? cimom::jsonString(cimom::objectPath(instance)) : cimom::instanceJson(instance);
+    } else if (names) {
+      out += cimom::objectPath(instance) + "\n";
+    } else {
+      out += (i ? "\n" : "") + cimom::instanceMof(instance);
+    }
+  }
+  if (json) out += instances.empty() ? "]\n" : "\n]\n";
+  return out;
 }
 
 int run(const CommandLine& line) {
@@ -146,15 +200,7 @@ int run(const CommandLine& line) {
   } else if (line.command == "enumerate") {
     std::vector<cimom::InstancePtr> instances;
     if (!module->enumerate(meta_class, instances, error)) return report(error);
-    std::string out = line.json ? "[" : "";
-    for (std::size_t i = 0; i < instances.size(); ++i) {
-      if (line.json)
-        out += std::string(i ? ",\n  " : "\n  ") + cimom::instanceJson(instances[i].get());
-      else
-        out += (i ? "\n" : "") + cimom::instanceMof(instances[i].get());
-    }
-    if (line.json) out += instances.empty() ? "]\n" : "\n]\n";
-    std::fputs(out.c_str(), stdout);
+    std::fputs(enumeration(instances, line.json, line.names).c_str(), stdout);
   } else if (line.command == "get") {
     cimom::InstancePtr instance;
     if (!module->get(meta_class, line.values, instance, error)) return report(error);
@@ -180,8 +226,11 @@ int main(int argc, char** argv) {
       std::fputs(kHelp, stdout);
       return kExitOk;
     }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("cimom %s\n", ZYPH_VERSION);
+      return kExitOk;
+    }
   }
-  if (argc < 3) return usage(argc < 2 ? "missing module and command" : "missing command");
   CommandLine line;
   std::string problem = parse(argc, argv, line);
   if (!problem.empty()) return usage(problem);

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -109,38 +110,7 @@ std::string formatValue(const Meta_Property* property, const void* member, Style
   return text;
 }
 
-std::string quoted(const std::string& text, Style style) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      default:
-        if (c < 0x20 || c == 0x7f) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, style == Style::kMof ? "\\x%04X" : "\\u%04X", c);
-          out += escape;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
-}
-
 }  // namespace
-
-const char* typeName(std::uint16_t type) {
-  static const char* const kNames[] = {"boolean", "uint8",  "sint8",  "uint16", "sint16",
-                                       "uint32",  "sint32", "uint64", "sint64", "real32",
-                                       "real64",  "char16", "string", "datetime"};
-  return type < sizeof kNames / sizeof kNames[0] ? kNames[type] : "unknown";
-}
 
 bool parseValue(const Meta_Property* property, const std::string& text, void* member,
                 std::string& error) {
@@ -188,22 +158,24 @@ std::string jsonValue(const Meta_Property* property, const void* member) {
   return formatValue(property, member, Style::kJson);
 }
 
-std::string mofString(const std::string& text) { return quoted(text, Style::kMof); }
-
-std::string jsonString(const std::string& text) { return quoted(text, Style::kJson); }
-
 std::string objectPath(const cimple::Instance* instance) {
-  std::string path = instance->meta_class->name;
-  const char* separator = ".";
+  std::vector<const cimple::Meta_Feature*> keys;
   cimple::Feature_List features = cimple::features_of(instance);
   for (std::size_t i = 0; i < features.count; ++i) {
     const cimple::Meta_Feature* feature = features.items[i];
-    if (!cimple::is_property(feature) || !(feature->flags & CIMPLE_FLAG_KEY)) continue;
+    if (cimple::is_property(feature) && (feature->flags & CIMPLE_FLAG_KEY)) keys.push_back(feature);
+  }
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const cimple::Meta_Feature* a, const cimple::Meta_Feature* b) {
+                     return strcasecmp(a->name, b->name) < 0;
+                   });
+  std::string path = instance->meta_class->name;
+  const char* separator = ".";
+  for (const cimple::Meta_Feature* key : keys) {
     path += separator;
-    path += feature->name;
+    path += key->name;
     path += "=";
-    path += mofValue(reinterpret_cast<const Meta_Property*>(feature),
-                     cimple::member_of(instance, feature));
+    path += mofValue(reinterpret_cast<const Meta_Property*>(key), cimple::member_of(instance, key));
     separator = ",";
   }
   return path;

@@ -38,6 +38,7 @@ ToolRun cimom(const std::vector<std::string>& args) {
 }
 
 const char kGammaMof[] =
+    "// TEST_Widget.Id=\"gamma\"\n"
     "instance of TEST_Widget\n"
     "{\n"
     "    Caption = \"a widget\";\n"
@@ -100,9 +101,10 @@ TEST(CimomTool, EnumeratesAndGetsInstances) {
   EXPECT_EQ(mof.err, "");
   ASSERT_GE(mof.out.size(), sizeof kGammaMof - 1);
   EXPECT_EQ(mof.out.substr(mof.out.size() - (sizeof kGammaMof - 1)), kGammaMof);
-  EXPECT_EQ(mof.out.find("instance of"), 0u);
-  EXPECT_NE(mof.out.find("};\n\ninstance of TEST_Widget\n{\n    Caption = \"a widget\";\n"
-                         "    Id = \"beta\";\n"),
+  // Each block follows a comment with the instance's path.
+  EXPECT_EQ(mof.out.find("// TEST_Widget.Id=\"alpha\"\ninstance of TEST_Widget\n"), 0u);
+  EXPECT_NE(mof.out.find("};\n\n// TEST_Widget.Id=\"beta\"\ninstance of TEST_Widget\n{\n"
+                         "    Caption = \"a widget\";\n    Id = \"beta\";\n"),
             std::string::npos);
 
   // The abstract superclass enumerates its subclass's instances.
@@ -129,6 +131,37 @@ TEST(CimomTool, EnumeratesAndGetsInstances) {
   EXPECT_EQ(direct.out.find("{\"__class\": \"TEST_Widget\", \"Caption\": \"direct\", \"Id\": \"beta\""),
             0u)
       << direct.out;
+}
+
+TEST(CimomTool, EnumeratesInstanceNames) {
+  ToolRun names = cimom({"MODULE", "enumerate", "TEST_Widget", "--names"});
+  EXPECT_EQ(names.exit_code, 0);
+  EXPECT_EQ(names.err, "");
+  EXPECT_EQ(names.out,
+            "TEST_Widget.Id=\"alpha\"\nTEST_Widget.Id=\"beta\"\nTEST_Widget.Id=\"gamma\"\n");
+  EXPECT_EQ(cimom({"MODULE", "enumerate", "TEST_Widget", "--names", "--json"}).out,
+            "[\n  \"TEST_Widget.Id=\\\"alpha\\\"\",\n  \"TEST_Widget.Id=\\\"beta\\\"\",\n"
+            "  \"TEST_Widget.Id=\\\"gamma\\\"\"\n]\n");
+}
+
+TEST(CimomTool, TakesOptionsAnywhere) {
+  const std::string expected = cimom({"MODULE", "get", "TEST_Widget", "Id=gamma", "--json"}).out;
+  ASSERT_EQ(expected.find("{\"__class\": \"TEST_Widget\""), 0u) << expected;
+  const std::vector<std::vector<std::string>> lines = {
+      {"--json", "MODULE", "get", "TEST_Widget", "Id=gamma"},
+      {"MODULE", "--json", "get", "TEST_Widget", "Id=gamma"},
+      {"MODULE", "get", "--json", "TEST_Widget", "Id=gamma"},
+      {"MODULE", "get", "TEST_Widget", "--json", "Id=gamma"},
+  };
+  for (const auto& line : lines) {
+    ToolRun run = cimom(line);
+    EXPECT_EQ(run.exit_code, 0) << line[0] << " " << line[1] << ": " << run.err;
+    EXPECT_EQ(run.out, expected) << line[0] << " " << line[1];
+  }
+  EXPECT_EQ(cimom({"--names", "MODULE", "enumerate", "TEST_Widget"}).out,
+            cimom({"MODULE", "enumerate", "TEST_Widget", "--names"}).out);
+  EXPECT_EQ(cimom({"MODULE", "--all", "describe", "TEST_Widget"}).out,
+            cimom({"MODULE", "describe", "TEST_Widget", "--all"}).out);
 }
 
 TEST(CimomTool, InvokesMethods) {
@@ -161,6 +194,10 @@ TEST(CimomTool, BadInputGetsOneLineAndItsExitCode) {
        "cimom: unknown option --xml (see cimom --help)\n"},
       {{"MODULE", "classes", "--json"}, 2,
        "cimom: --json does not apply to classes (see cimom --help)\n"},
+      {{"--xml", "MODULE", "classes"}, 2, "cimom: unknown option --xml (see cimom --help)\n"},
+      {{"--json"}, 2, "cimom: missing module and command (see cimom --help)\n"},
+      {{"MODULE", "get", "TEST_Widget", "Id=gamma", "--names"}, 2,
+       "cimom: --names does not apply to get (see cimom --help)\n"},
       {{"MODULE", "get", "TEST_Widget", "=x"}, 2,
        "cimom: argument =x has no name before '=' (see cimom --help)\n"},
       {{"/nonexistent/module.so", "classes"}, 3,
@@ -217,6 +254,32 @@ TEST(CimomTool, HelpListsEveryCommandWithAnExampleAndTheExitCodes) {
   }
   for (const char* code : {"  0  ", "  1  ", "  2  ", "  3  ", "  4  ", "  5  "})
     EXPECT_NE(help.out.find(code), std::string::npos) << code;
+  // Anywhere on the line, even after a module that does not exist.
+  EXPECT_EQ(cimom({"/nonexistent/module.so", "classes", "-h"}).out, help.out);
+}
+
+TEST(CimomTool, HelpMarksTheMethodsThatChangeTheHost) {
+  std::string help = cimom({"--help"}).out;
+  // The invoke example only reads.
+  EXPECT_NE(help.find("cimom ./libZYPH_System_Module.so invoke ZYPH_OperatingSystem GetTimeZone\n"),
+            std::string::npos);
+  for (const char* line : {"  SetTimeZone TimeZone=ZONE     CHANGES THE HOST",
+                           "  Shutdown, Reboot              CHANGE THE HOST"})
+    EXPECT_NE(help.find(line), std::string::npos) << line;
+  for (const char* example : {"invoke ZYPH_OperatingSystem SetTimeZone",
+                              "invoke ZYPH_OperatingSystem Shutdown",
+                              "invoke ZYPH_OperatingSystem Reboot"})
+    EXPECT_EQ(help.find(example), std::string::npos) << example;
+}
+
+TEST(CimomTool, PrintsItsVersion) {
+  for (const std::vector<std::string>& line :
+       {std::vector<std::string>{"--version"}, {"MODULE", "classes", "--version"}}) {
+    ToolRun version = cimom(line);
+    EXPECT_EQ(version.exit_code, 0);
+    EXPECT_EQ(version.out, "cimom " ZYPH_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Classes and instances printed as MOF, and instances as JSON.
+// Instances and method results printed as MOF and as JSON (classes: class_mof.h).
 #pragma once
 
 #include <string>
@@ -7,12 +7,8 @@
 
 namespace cimom {
 
-// The MOF class declaration of `meta_class`: class qualifiers, the superclass, and the features
-// that the class declares or overrides (with `inherited`, every feature), each with its
-// qualifiers, array brackets and default; methods with their parameters.
-std::string classMof(const cimple::Meta_Class* meta_class, bool inherited);
-
-// The "instance of" block of an instance with every property that is not null, in feature order.
+// The "instance of" block of an instance with every property that is not null, in feature order,
+// after a comment line with the instance's path ("// " and objectPath).
 std::string instanceMof(const cimple::Instance* instance);
 
 // A method record's return_value and its out-parameters that are not null, one "Name = value;"

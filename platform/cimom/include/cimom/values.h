@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "cimom/literals.h"
 #include "cimple/cimple.h"
 
 namespace cimom {
-
-// The MOF name of a CIM type code ("uint16", "string", ...), or "unknown".
-const char* typeName(std::uint16_t type);
 
 // Parses `text` as a value of `property`'s type and stores it in the member at `member`: integers
 // in decimal and in range for their type, booleans true or false (letter case ignored), strings as
@@ -29,13 +27,9 @@ std::string mofValue(const cimple::Meta_Property* property, const void* member);
 // The value of the member as JSON: numbers, true/false, strings, arrays; "null" when null.
 std::string jsonValue(const cimple::Meta_Property* property, const void* member);
 
-// `text` as a double-quoted MOF string literal.
-std::string mofString(const std::string& text);
-// `text` as a JSON string.
-std::string jsonString(const std::string& text);
-
-// The object path of an instance: its class name and, after a dot, its keys as Name=value
-// separated by commas.
+// The object path of an instance: its class name and, after a dot, its keys as Name=value (the
+// value as MOF) separated by commas, in the order of their names with letter case ignored, as
+// CIM clients write them: ZYPH_ComputerSystem.CreationClassName="ZYPH_ComputerSystem",Name="a".
 std::string objectPath(const cimple::Instance* instance);
 
 }  // namespace cimom

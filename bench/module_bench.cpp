@@ -1,22 +1,35 @@
-// Cost of one enumeration of each class, through the registration's dispatch and through the
-// object manager library, with the sample appliance's files unchanged. Runs inside the host
-// sandbox over the sample appliance:
-//   tests/sandbox/run sh -c 'examples/appliance/install.sh / && build/normal/bench/module_bench'
-// For comparison, the system calls that one enumeration must make are measured on their own.
+// Cost of the module's enumerations, each beside its floor measured in the same run: the system
+// calls that an operating-system enumeration cannot avoid. Runs inside the host sandbox over the
+// sample appliance; the thread figures mean most on a fixed set of cores, for instance two:
+//   taskset -c 0,1 tests/sandbox/run sh -c 'examples/appliance/install.sh / && build/normal/bench/module_bench'
+// After the table it prints the enumeration's time over its floor's, each thread count's
+// throughput over one thread's (the floor's beside it), and the parts of a cold load.
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
 #include <sys/sysinfo.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cimom/module.h"
 #include "module_harness.h"
 #include "testing.h"
 
 namespace {
+
+const char kColdLoadFlag[] = "--cold-load-child";
+const char kOperatingSystem[] = "ZYPH_OperatingSystem_Provider";
 
 module_testing::Module& module() {
   static module_testing::Module loaded;
@@ -30,17 +43,43 @@ void enumerate(benchmark::State& state, const char* provider) {
     p.enumerate(result);
     benchmark::DoNotOptimize(result.instances.data());
   }
+  state.SetItemsProcessed(state.iterations());
 }
 
-void BM_EnumerateOperatingSystem(benchmark::State& state) {
-  enumerate(state, "ZYPH_OperatingSystem_Provider");
-}
-BENCHMARK(BM_EnumerateOperatingSystem);
+// Each thread enumerates through its own provider object, as concurrent requests would.
+void BM_EnumerateOperatingSystem(benchmark::State& state) { enumerate(state, kOperatingSystem); }
+BENCHMARK(BM_EnumerateOperatingSystem)->ThreadRange(1, 8)->UseRealTime();
 
 void BM_EnumerateComputerSystem(benchmark::State& state) {
   enumerate(state, "ZYPH_ComputerSystem_Provider");
 }
 BENCHMARK(BM_EnumerateComputerSystem);
+
+// The system calls that an operating-system enumeration must make: the host name, one status
+// query of each property file, one of the zone file for the zone refresh, the kernel's
+// statistics and the clock (wall time and time since boot).
+void BM_FloorOfOperatingSystem(benchmark::State& state) {
+  const char* const files[] = {"/opt/korvat/var/lib/zyph/system/provider/provider.xml",
+                               "/opt/korvat/var/lib/zyph/system/provider/provider-deploy.xml",
+                               "/opt/korvat/var/lib/zyph/system/provider/provider-runtime.xml",
+                               "/etc/localtime"};
+  for (auto _ : state) {
+    struct utsname names;
+    benchmark::DoNotOptimize(uname(&names));
+    for (const char* file : files) {
+      struct stat st;
+      benchmark::DoNotOptimize(stat(file, &st));
+    }
+    struct sysinfo info;
+    benchmark::DoNotOptimize(sysinfo(&info));
+    struct timespec real, sinceBoot;
+    clock_gettime(CLOCK_REALTIME, &real);
+    clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
+    benchmark::DoNotOptimize(real.tv_nsec + sinceBoot.tv_nsec);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FloorOfOperatingSystem)->ThreadRange(1, 8)->UseRealTime();
 
 // The same through the object manager library: factory, adapter, provider life cycle, request.
 void enumerateThroughObjectManager(benchmark::State& state, const char* className) {
@@ -56,6 +95,7 @@ void enumerateThroughObjectManager(benchmark::State& state, const char* classNam
     if (!loaded->enumerate(meta, instances, error)) state.SkipWithError("enumeration failed");
     benchmark::DoNotOptimize(instances.data());
   }
+  state.SetItemsProcessed(state.iterations());
 }
 
 void BM_ObjectManagerEnumerateOperatingSystem(benchmark::State& state) {
@@ -68,35 +108,144 @@ void BM_ObjectManagerEnumerateComputerSystem(benchmark::State& state) {
 }
 BENCHMARK(BM_ObjectManagerEnumerateComputerSystem);
 
-// sysinfo, gethostname, the clock and the file-status queries of three property lookups over
-// the three provider files: the floor under an operating-system enumeration.
-void BM_SystemCallsOfOneEnumeration(benchmark::State& state) {
-  const char* files[] = {"/opt/korvat/var/lib/zyph/system/provider/provider-runtime.xml",
-                         "/opt/korvat/var/lib/zyph/system/provider/provider-deploy.xml",
-                         "/opt/korvat/var/lib/zyph/system/provider/provider.xml"};
-  for (auto _ : state) {
-    struct sysinfo info;
-    sysinfo(&info);
-    char host[65];
-    gethostname(host, 64);
-    struct timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
-    struct tm parts;
-    localtime_r(&now.tv_sec, &parts);
-    for (int lookup = 0; lookup < 3; ++lookup) {
-      for (const char* file : files) {
-        struct stat st;
-        benchmark::DoNotOptimize(stat(file, &st));
-      }
-    }
-    benchmark::DoNotOptimize(info.uptime);
-  }
+// A cold load's three parts, in nanoseconds, as a fresh process measures them.
+struct ColdLoad {
+  long long open = 0;
+  long long first = 0;
+  long long second = 0;
+};
+
+long long nanosecondsSince(const timespec& start) {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return (now.tv_sec - start.tv_sec) * 1000000000LL + (now.tv_nsec - start.tv_nsec);
 }
-BENCHMARK(BM_SystemCallsOfOneEnumeration);
+
+// In a fresh process: loads the module, enumerates the operating system twice, and writes the
+// three times to `fd`. Exits 0, or 1 when an enumeration fails.
+[[noreturn]] void coldLoadChild(int fd) {
+  ColdLoad times;
+  timespec start;
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  module_testing::Module loaded;
+  times.open = nanosecondsSince(start);
+  bool ok = true;
+  {
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    module_testing::Provider provider(loaded.registration(kOperatingSystem));
+    module_testing::Provider::Enumeration first;
+    provider.enumerate(first);
+    times.first = nanosecondsSince(start);
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    module_testing::Provider::Enumeration second;
+    provider.enumerate(second);
+    times.second = nanosecondsSince(start);
+    ok = first.result == 0 && second.result == 0 && first.instances.size() == 1;
+  }
+  ok = ok && write(fd, &times, sizeof times) == static_cast<ssize_t>(sizeof times);
+  std::_Exit(ok ? 0 : 1);
+}
+
+// Runs coldLoadChild in a fresh process of this program; false when it fails.
+bool coldLoad(ColdLoad& times) {
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    const std::string fd = std::to_string(fds[1]);
+    execl("/proc/self/exe", "module_bench", kColdLoadFlag, fd.c_str(), static_cast<char*>(nullptr));
+    std::_Exit(127);
+  }
+  close(fds[1]);
+  const bool read_all = child > 0 && read(fds[0], &times, sizeof times) == sizeof times;
+  close(fds[0]);
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0 && read_all;
+}
+
+// The iteration's time is the load and the first enumeration; the counters give each part.
+void BM_ColdLoad(benchmark::State& state) {
+  ColdLoad total;
+  for (auto _ : state) {
+    ColdLoad times;
+    if (!coldLoad(times)) {
+      state.SkipWithError("the fresh process failed");
+      return;
+    }
+    state.SetIterationTime((times.open + times.first) * 1e-9);
+    total.open += times.open;
+    total.first += times.first;
+    total.second += times.second;
+  }
+  const double n = static_cast<double>(state.iterations()) * 1000.0;
+  state.counters["dlopen_us"] = total.open / n;
+  state.counters["first_us"] = total.first / n;
+  state.counters["second_us"] = total.second / n;
+}
+BENCHMARK(BM_ColdLoad)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The console table, remembering each run's figures for the ratios printed afterwards. With
+// repetitions, the median stands for the benchmark.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : benchmark::ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    benchmark::ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Aggregate && !median) continue;
+      const Key key(run.run_name.function_name, run.threads);
+      if (median || !m_medians.count(key)) m_runs[key] = run.counters;
+      if (median) m_medians[key] = true;
+    }
+  }
+
+  void printRatios() const {
+    const double module1 = rate("BM_EnumerateOperatingSystem", 1);
+    const double floor1 = rate("BM_FloorOfOperatingSystem", 1);
+    if (module1 > 0 && floor1 > 0)
+      std::printf("operating-system enumeration: %.2f us, floor %.2f us, module/floor %.2f\n",
+                  1e6 / module1, 1e6 / floor1, floor1 / module1);
+    for (int threads = 2; threads <= 8; threads *= 2) {
+      const double module = rate("BM_EnumerateOperatingSystem", threads);
+      const double floor = rate("BM_FloorOfOperatingSystem", threads);
+      if (module1 > 0 && module > 0)
+        std::printf("%d threads: %.0f enumerations/s, %.2f x one thread (floor %.2f x)\n", threads,
+                    module, module / module1, floor1 > 0 && floor > 0 ? floor / floor1 : 0.0);
+    }
+    const auto cold = m_runs.find(Key("BM_ColdLoad", 1));
+    if (cold != m_runs.end()) {
+      const double open = counter(cold->second, "dlopen_us");
+      const double first = counter(cold->second, "first_us");
+      std::printf("cold load: dlopen %.0f us + first enumeration %.0f us = %.0f us; second %.1f us\n",
+                  open, first, open + first, counter(cold->second, "second_us"));
+    }
+  }
+
+ private:
+  typedef std::pair<std::string, long long> Key;
+
+  static double counter(const benchmark::UserCounters& counters, const char* name) {
+    const auto found = counters.find(name);
+    return found == counters.end() ? 0.0 : found->second.value;
+  }
+  double rate(const std::string& name, long long threads) const {
+    const auto found = m_runs.find(Key(name, threads));
+    return found == m_runs.end() ? 0.0 : counter(found->second, "items_per_second");
+  }
+
+  std::map<Key, benchmark::UserCounters> m_runs;
+  std::map<Key, bool> m_medians;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], kColdLoadFlag) == 0) coldLoadChild(std::atoi(argv[2]));
   if (!zyph_testing::insideSandbox()) {
     std::fprintf(stderr,
                  "module_bench loads the module, which reads and creates files under /opt/korvat:\n"
@@ -105,6 +254,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatios();
   return 0;
 }

@@ -64,15 +64,6 @@ MI* interfaceFrom(void* make, const Registration* r, const char* kind, Error& er
   return mi;
 }
 
-const cimple::Meta_Method* findMethod(const Meta_Class* meta_class, const std::string& name) {
-  for (std::size_t i = 0; i < meta_class->num_meta_features; ++i) {
-    const Meta_Feature* feature = meta_class->meta_features[i];
-    if (cimple::is_method(feature) && strcasecmp(feature->name, name.c_str()) == 0)
-      return reinterpret_cast<const cimple::Meta_Method*>(feature);
-  }
-  return nullptr;
-}
-
 struct FillRequest {
   const std::vector<NamedValue>* params;
   std::string method;
@@ -230,7 +221,7 @@ bool Module::get(const Meta_Class* meta_class, const std::vector<NamedValue>& ke
     if (!feature)
       return fail(error, ErrorKind::kUnknownName,
                   std::string("class ") + meta_class->name + " has no property " + key.first);
-    if (!cimple::is_property(feature) || !(feature->flags & CIMPLE_FLAG_KEY))
+    if (!cimple::is_key(feature))
       return fail(error, ErrorKind::kBadValue,
                   std::string(feature->name) + " is not a key of " + meta_class->name);
     std::string message;
@@ -241,8 +232,7 @@ bool Module::get(const Meta_Class* meta_class, const std::vector<NamedValue>& ke
   }
   for (std::size_t i = 0; i < meta_class->num_meta_features; ++i) {
     const Meta_Feature* feature = meta_class->meta_features[i];
-    if (cimple::is_property(feature) && (feature->flags & CIMPLE_FLAG_KEY) &&
-        !given.count(feature))
+    if (cimple::is_key(feature) && !given.count(feature))
       return fail(error, ErrorKind::kBadValue,
                   std::string("key ") + feature->name + " of " + meta_class->name + " is missing");
   }
@@ -264,7 +254,7 @@ bool Module::invoke(const Meta_Class* meta_class, const std::string& method,
   if (!r)
     return fail(error, ErrorKind::kUnknownName,
                 std::string("no provider serves class ") + meta_class->name);
-  const cimple::Meta_Method* meta_method = findMethod(meta_class, method);
+  const cimple::Meta_Method* meta_method = cimple::find_method(meta_class, method.c_str());
   if (!meta_method)
     return fail(error, ErrorKind::kUnknownName,
                 std::string("class ") + meta_class->name + " has no method " + method);

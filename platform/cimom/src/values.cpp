@@ -163,7 +163,7 @@ std::string objectPath(const cimple::Instance* instance) {
   cimple::Feature_List features = cimple::features_of(instance);
   for (std::size_t i = 0; i < features.count; ++i) {
     const cimple::Meta_Feature* feature = features.items[i];
-    if (cimple::is_property(feature) && (feature->flags & CIMPLE_FLAG_KEY)) keys.push_back(feature);
+    if (cimple::is_key(feature)) keys.push_back(feature);
   }
   std::stable_sort(keys.begin(), keys.end(),
                    [](const cimple::Meta_Feature* a, const cimple::Meta_Feature* b) {

@@ -119,7 +119,7 @@ bool same_class(const Meta_Class* a, const Meta_Class* b) {
 bool keys_match(const Meta_Class* meta_class, const Instance* keys, const Instance* candidate) {
   for (std::size_t i = 0; i < meta_class->num_meta_features; ++i) {
     const Meta_Feature* feature = meta_class->meta_features[i];
-    if (!is_property(feature) || !(feature->flags & CIMPLE_FLAG_KEY)) continue;
+    if (!is_key(feature)) continue;
     bool equal = false;
     visit_property(reinterpret_cast<const Meta_Property*>(feature), member_of(keys, feature),
                    [&](const auto& wanted) {
@@ -202,15 +202,6 @@ CMPIStatus method_cleanup(CMPIMethodMI* mi, const CMPIContext* /*context*/) {
   if (state->method_mi_out == 0) return cim_status_of(CMPI_RC_ERR_FAILED);
   --state->method_mi_out;
   return cim_status(release_provider(state), false);
-}
-
-const Meta_Method* find_method(const Meta_Class* meta_class, const char* name) {
-  for (std::size_t i = 0; i < meta_class->num_meta_features; ++i) {
-    const Meta_Feature* feature = meta_class->meta_features[i];
-    if (is_method(feature) && strcasecmp(feature->name, name) == 0)
-      return reinterpret_cast<const Meta_Method*>(feature);
-  }
-  return nullptr;
 }
 
 CMPIStatus invoke_method(CMPIMethodMI* mi, const CMPIContext* /*context*/, const Instance* self,

@@ -51,12 +51,20 @@ class Module {
   bool enumerate(const cimple::Meta_Class* meta_class, std::vector<InstancePtr>& out, Error& error);
 
   // Gets the instance of `meta_class` whose keys `keys` gives by name. Every key must be given and
-  // nothing else; the values parse as the keys' types.
+  // nothing else; the values parse as the keys' types. False with `error` set: kUnknownName when
+  // no provider serves the class or a name is not one of its properties; kBadValue when a name is
+  // not a key, a key is missing or a value does not parse; kLoad when the module lacks the
+  // factory; kRequest when the provider fails or finds no such instance (the CIM status in the
+  // message).
   bool get(const cimple::Meta_Class* meta_class, const std::vector<NamedValue>& keys,
            InstancePtr& out, Error& error);
 
   // Invokes `method` (letter case ignored) of `meta_class` with the in-parameters `params`; `out`
-  // receives the method record with return_value and the out-parameters.
+  // receives the method record with return_value and the out-parameters. False with `error` set:
+  // kUnknownName when no provider serves the class, it has no such method, or the method has no
+  // parameter of a given name; kBadValue when a parameter is not an in-parameter, is a reference,
+  // or its value does not parse as its type; kLoad when the module lacks the factory; kRequest when the provider fails or refuses
+  // the call (the CIM status in the message).
   bool invoke(const cimple::Meta_Class* meta_class, const std::string& method,
               const std::vector<NamedValue>& params, InstancePtr& out, Error& error);
 

@@ -2,6 +2,8 @@
 // types. Used by the runtime itself and by object managers that print or fill instances.
 #pragma once
 
+#include <strings.h>
+
 #include <cstddef>
 #include <type_traits>
 
@@ -40,6 +42,21 @@ inline bool is_property(const Meta_Feature* feature) {
 inline bool is_reference(const Meta_Feature* feature) {
   return !is_method(feature) && !is_property(feature) &&
          (feature->flags & CIMPLE_FLAG_REFERENCE) != 0;
+}
+
+// True for a key property.
+inline bool is_key(const Meta_Feature* feature) {
+  return is_property(feature) && (feature->flags & CIMPLE_FLAG_KEY) != 0;
+}
+
+// The method of the class whose name equals `name` regardless of ASCII letter case, or null.
+inline const Meta_Method* find_method(const Meta_Class* meta_class, const char* name) {
+  for (std::size_t i = 0; i < meta_class->num_meta_features; ++i) {
+    const Meta_Feature* feature = meta_class->meta_features[i];
+    if (is_method(feature) && strcasecmp(feature->name, name) == 0)
+      return reinterpret_cast<const Meta_Method*>(feature);
+  }
+  return nullptr;
 }
 
 // The address of the member that `feature` (a property or a reference) places in `instance`.

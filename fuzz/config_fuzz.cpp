@@ -19,13 +19,6 @@ namespace {
 using Values = std::map<std::string, std::string>;
 using zyph_testing::readFile;
 
-const zyph_testing::TempDir& scratch() {
-  static const zyph_testing::TempDir* dir = [] {
-    zyph_fuzz::quietLogs();
-    return new zyph_testing::TempDir;
-  }();
-  return *dir;
-}
 
 // Loads the file on its own; its properties go to `values`.
 bool loadAlone(const std::string& path, Values& values) {
@@ -47,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> parts = zyph_fuzz::pieces(data, size, 3);
   const std::string name = parts.size() > 1 ? parts[1] : std::string("name");
   const std::string value = parts.size() > 2 ? parts[2] : std::string("value");
-  const std::string path = scratch().file("properties.xml");
+  const std::string path = zyph_fuzz::scratchFolder() + "/properties.xml";
   zyph_testing::writeFile(path, parts[0]);
 
   Values before;

@@ -89,4 +89,12 @@ bool exists(const std::string& path) {
   return lstat(path.c_str(), &info) == 0;
 }
 
+const std::string& scratchFolder() {
+  static const zyph_testing::TempDir* dir = [] {
+    quietLogs();
+    return new zyph_testing::TempDir;
+  }();
+  return dir->path();
+}
+
 }  // namespace zyph_fuzz

@@ -21,6 +21,10 @@ std::vector<std::string> pieces(const std::uint8_t* data, std::size_t size, std:
 // Keeps the library's log lines off the terminal: the inputs are hostile on purpose.
 void quietLogs();
 
+// A private folder for the whole run, made on first use (with the logs quieted) and left to the
+// end of the process.
+const std::string& scratchFolder();
+
 // Ends the process with the SKIP code 77 unless it runs inside the host sandbox.
 void requireSandbox(const char* target);
 

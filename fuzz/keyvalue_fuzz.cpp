@@ -34,13 +34,6 @@ class File : public ZYPH::KeyValueFile {
   const std::list<std::string>& lines() const { return m_lines; }
 };
 
-const zyph_testing::TempDir& scratch() {
-  static const zyph_testing::TempDir* dir = [] {
-    zyph_fuzz::quietLogs();
-    return new zyph_testing::TempDir;
-  }();
-  return *dir;
-}
 
 // What saving a file that was loaded unchanged must write.
 std::string withFinalLineFeed(const std::string& content) {
@@ -153,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::list<std::string> values(parts.begin() + std::min<std::size_t>(parts.size(), 3),
                                       parts.end());
 
-  const std::string path = scratch().file("file");
+  const std::string path = zyph_fuzz::scratchFolder() + "/file";
   writeFile(path, content);
   checkKeyValueFile(path, separator, skipRepeated, key, values);
   writeFile(path, content);

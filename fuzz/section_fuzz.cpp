@@ -30,13 +30,6 @@ class File : public ZYPH::SectionKeyValueFile {
   const std::list<std::string>& lines() const { return m_lines; }
 };
 
-const zyph_testing::TempDir& scratch() {
-  static const zyph_testing::TempDir* dir = [] {
-    zyph_fuzz::quietLogs();
-    return new zyph_testing::TempDir;
-  }();
-  return *dir;
-}
 
 std::vector<std::string> sorted(const std::list<std::string>& values) {
   std::vector<std::string> result(values.begin(), values.end());
@@ -57,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::list<std::string> values(parts.begin() + std::min<std::size_t>(parts.size(), 4),
                                       parts.end());
 
-  const std::string path = scratch().file("file.ini");
+  const std::string path = zyph_fuzz::scratchFolder() + "/file.ini";
   zyph_testing::writeFile(path, content);
   File file(separator, skipRepeated);
   FUZZ_CHECK(file.load(path), "an existing file does not load");

@@ -30,13 +30,6 @@ const char* const kFiles[] = {"service.xml", "provider/provider.xml",
                               "provider/provider-deploy.xml", "provider/provider-runtime.xml"};
 const char kRuntime[] = "provider/provider-runtime.xml";
 
-const zyph_testing::TempDir& scratch() {
-  static const zyph_testing::TempDir* dir = [] {
-    zyph_fuzz::quietLogs();
-    return new zyph_testing::TempDir;
-  }();
-  return *dir;
-}
 
 // The properties of one file loaded on its own; false when it does not load.
 bool fileValues(const std::string& path, Values& values) {
@@ -167,8 +160,8 @@ void checkWrite(ZYPH::Service& service, const std::string& home, const std::stri
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> parts = zyph_fuzz::pieces(data, size, 6);
-  const std::string home = scratch().file("home");
-  zyph_fuzz::emptyFolder(scratch().path());
+  const std::string home = zyph_fuzz::scratchFolder() + "/home";
+  zyph_fuzz::emptyFolder(zyph_fuzz::scratchFolder());
   zyph_testing::writeFile(home + "/provider/.keep", "");
   for (std::size_t i = 0; i < 4 && i < parts.size(); ++i) {
     if (!parts[i].empty()) zyph_testing::writeFile(home + "/" + kFiles[i], parts[i]);

@@ -1,7 +1,11 @@
 // Regular expressions through ZYPH::Util::match and ZYPH::Parser: the only exception that leaves
-// them is boost::regex_error, and only for a pattern that does not compile; a match that the
-// library abandons as too complex is no match; every match found is made of the text's own
-// pieces, has the same groups, and can be walked to its end.
+// them is boost::regex_error, both throw it for the same patterns, and a pattern they take does
+// compile; a match that the library abandons as too complex is no match; every match found is
+// made of the text's own pieces, has the same groups, and can be walked to its end.
+//
+// The target compiles a pattern itself only after the interface has compiled it: on some
+// patterns (a possessive repeat followed by a comment and more pattern, such as "a++(?#)b") the
+// compiler of Boost.Regex 1.74 never returns.
 //
 // Input: pattern [%% text].
 #include <stdio.h>
@@ -31,22 +35,16 @@ bool matchesWhole(const boost::regex& expression, const std::string& text) {
   }
 }
 
-void checkUtilMatch(const std::string& pattern, const std::string& text, bool compiles,
-                    const boost::regex& expression) {
-  Outcome outcome;
+// Util::match's outcome; any exception but boost::regex_error breaks its promise.
+Outcome utilMatch(const std::string& pattern, const std::string& text) {
   try {
-    outcome = ZYPH::Util::match(pattern, text) ? Outcome::kMatch : Outcome::kNoMatch;
+    return ZYPH::Util::match(pattern, text) ? Outcome::kMatch : Outcome::kNoMatch;
   } catch (const boost::regex_error&) {
-    outcome = Outcome::kInvalid;
+    return Outcome::kInvalid;
   } catch (const std::exception& error) {
     FUZZ_CHECK(false, std::string("Util::match let another exception out: ") + error.what());
   }
-  FUZZ_CHECK((outcome == Outcome::kInvalid) == !compiles,
-             "Util::match throws exactly for a pattern that does not compile");
-  if (compiles) {
-    FUZZ_CHECK((outcome == Outcome::kMatch) == matchesWhole(expression, text),
-               "Util::match is not the whole-text match");
-  }
+  return Outcome::kInvalid;
 }
 
 // Runs Parser::match; false when it threw boost::regex_error.
@@ -89,19 +87,15 @@ std::vector<std::vector<std::string>> walk(ZYPH::Parser& parser, const std::stri
   return matches;
 }
 
-void checkParser(const std::string& pattern, const std::string& text, bool compiles) {
-  ZYPH::Parser parser(text);
-  bool foundFirst = false;
-  const bool acceptedFirst = parse(parser, pattern, false, foundFirst);
-  FUZZ_CHECK(acceptedFirst == compiles,
-             "Parser::match throws exactly for a pattern that does not compile");
-  if (!compiles) return;
+// The parser after its single search for the pattern, which found a match when `foundFirst`.
+void checkParser(ZYPH::Parser& parser, const std::string& pattern, const std::string& text,
+                 bool foundFirst) {
   FUZZ_CHECK(foundFirst == (parser.matches() == 1) && parser.matches() <= 1,
              "a single search gives one match or none");
   const std::vector<std::vector<std::string>> first = walk(parser, text);
 
   bool foundAll = false;
-  parse(parser, pattern, true, foundAll);
+  FUZZ_CHECK(parse(parser, pattern, true, foundAll), "the pattern was taken only once");
   FUZZ_CHECK(foundAll == (parser.matches() > 0), "the result is not whether there were matches");
   // Each match either takes at least one character or is the one empty match at its place.
   FUZZ_CHECK(parser.matches() <= 2 * text.size() + 1, "more matches than the text can hold");
@@ -133,15 +127,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& pattern = parts[0];
   const std::string text = parts.size() > 1 ? parts[1] : std::string();
 
-  boost::regex expression;
-  bool compiles = true;
-  try {
-    expression.assign(pattern);
-  } catch (const boost::regex_error&) {
-    compiles = false;
+  const Outcome outcome = utilMatch(pattern, text);
+  ZYPH::Parser parser(text);
+  bool foundFirst = false;
+  const bool parsed = parse(parser, pattern, false, foundFirst);
+  FUZZ_CHECK(parsed == (outcome != Outcome::kInvalid),
+             "Util::match and Parser::match disagree on whether the pattern is valid");
+  if (parsed) {
+    boost::regex expression;
+    try {
+      expression.assign(pattern);
+    } catch (const boost::regex_error&) {
+      FUZZ_CHECK(false, "a pattern that does not compile was taken");
+    }
+    FUZZ_CHECK((outcome == Outcome::kMatch) == matchesWhole(expression, text),
+               "Util::match is not the whole-text match");
+    checkParser(parser, pattern, text, foundFirst);
   }
-  checkUtilMatch(pattern, text, compiles, expression);
-  checkParser(pattern, text, compiles);
   checkStreamText(text);
   return 0;
 }

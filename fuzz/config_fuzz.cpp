@@ -19,7 +19,6 @@ namespace {
 using Values = std::map<std::string, std::string>;
 using zyph_testing::readFile;
 
-
 // Loads the file on its own; its properties go to `values`.
 bool loadAlone(const std::string& path, Values& values) {
   configfile file(path);

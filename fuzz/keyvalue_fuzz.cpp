@@ -34,7 +34,6 @@ class File : public ZYPH::KeyValueFile {
   const std::list<std::string>& lines() const { return m_lines; }
 };
 
-
 // What saving a file that was loaded unchanged must write.
 std::string withFinalLineFeed(const std::string& content) {
   if (content.empty() || content.back() == '\n') return content;

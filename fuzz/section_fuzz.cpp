@@ -30,7 +30,6 @@ class File : public ZYPH::SectionKeyValueFile {
   const std::list<std::string>& lines() const { return m_lines; }
 };
 
-
 std::vector<std::string> sorted(const std::list<std::string>& values) {
   std::vector<std::string> result(values.begin(), values.end());
   std::sort(result.begin(), result.end());

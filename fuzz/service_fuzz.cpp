@@ -30,7 +30,6 @@ const char* const kFiles[] = {"service.xml", "provider/provider.xml",
                               "provider/provider-deploy.xml", "provider/provider-runtime.xml"};
 const char kRuntime[] = "provider/provider-runtime.xml";
 
-
 // The properties of one file loaded on its own; false when it does not load.
 bool fileValues(const std::string& path, Values& values) {
   configfile file(path);

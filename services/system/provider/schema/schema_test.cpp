@@ -218,7 +218,7 @@ const char* const CJ = "CIM_ConcreteJob";
       PROP(C, CIMStatusCode, uint32, UINT32, 0, kRequired, E, kNone),                         \
       PROP(C, CIMStatusCodeDescription, String, STRING, 0, 0, E, kNone)
 
-struct ClassSpec {
+struct ExpectedClass {
   const char* name;
   const Meta_Class* record;
   const char* super_class;
@@ -230,60 +230,60 @@ struct ClassSpec {
   std::vector<Feature> features;
 };
 
-#define CLASS_SPEC(C, SUPER, FLAGS, KEYS, COUNT, ...)                                        \
-  ClassSpec {                                                                               \
+#define EXPECTED_CLASS(C, SUPER, FLAGS, KEYS, COUNT, ...)                                        \
+  ExpectedClass {                                                                               \
     #C, &C::static_meta_class, SUPER, FLAGS, KEYS, COUNT, sizeof(C),                        \
         std::is_base_of<Instance, C>::value, { __VA_ARGS__ }                                  \
   }
 
-const std::vector<ClassSpec>& classSpecs() {
-  static const std::vector<ClassSpec> specs = {
-      CLASS_SPEC(CIM_ManagedElement, nullptr, kClass | kAbstract, 0, 3,
+const std::vector<ExpectedClass>& expectedClasses() {
+  static const std::vector<ExpectedClass> expected = {
+      EXPECTED_CLASS(CIM_ManagedElement, nullptr, kClass | kAbstract, 0, 3,
                  MANAGED_ELEMENT(CIM_ManagedElement)),
-      CLASS_SPEC(CIM_ManagedSystemElement, ME, kClass | kAbstract, 0, 13,
+      EXPECTED_CLASS(CIM_ManagedSystemElement, ME, kClass | kAbstract, 0, 13,
                  MANAGED_ELEMENT(CIM_ManagedSystemElement),
                  MANAGED_SYSTEM_ELEMENT(CIM_ManagedSystemElement, 0, MSE)),
-      CLASS_SPEC(CIM_LogicalElement, MSE, kClass | kAbstract, 0, 13,
+      EXPECTED_CLASS(CIM_LogicalElement, MSE, kClass | kAbstract, 0, 13,
                  MANAGED_ELEMENT(CIM_LogicalElement),
                  MANAGED_SYSTEM_ELEMENT(CIM_LogicalElement, 0, MSE)),
-      CLASS_SPEC(CIM_EnabledLogicalElement, "CIM_LogicalElement", kClass | kAbstract, 0, 21,
+      EXPECTED_CLASS(CIM_EnabledLogicalElement, "CIM_LogicalElement", kClass | kAbstract, 0, 21,
                  MANAGED_ELEMENT(CIM_EnabledLogicalElement),
                  MANAGED_SYSTEM_ELEMENT(CIM_EnabledLogicalElement, 0, MSE),
                  ENABLED_LOGICAL_ELEMENT(CIM_EnabledLogicalElement)),
-      CLASS_SPEC(CIM_System, ELE, kClass | kAbstract, 2, 28, MANAGED_ELEMENT(CIM_System),
+      EXPECTED_CLASS(CIM_System, ELE, kClass | kAbstract, 2, 28, MANAGED_ELEMENT(CIM_System),
                  MANAGED_SYSTEM_ELEMENT(CIM_System, kKey, SYS),
                  ENABLED_LOGICAL_ELEMENT(CIM_System), SYSTEM(CIM_System, SYS)),
-      CLASS_SPEC(CIM_ComputerSystem, SYS, kClass, 2, 33, MANAGED_ELEMENT(CIM_ComputerSystem),
+      EXPECTED_CLASS(CIM_ComputerSystem, SYS, kClass, 2, 33, MANAGED_ELEMENT(CIM_ComputerSystem),
                  MANAGED_SYSTEM_ELEMENT(CIM_ComputerSystem, kKey, SYS),
                  ENABLED_LOGICAL_ELEMENT(CIM_ComputerSystem), SYSTEM(CIM_ComputerSystem, CS),
                  COMPUTER_SYSTEM(CIM_ComputerSystem)),
-      CLASS_SPEC(ZYPH_ComputerSystem, CS, kClass, 2, 33, MANAGED_ELEMENT(ZYPH_ComputerSystem),
+      EXPECTED_CLASS(ZYPH_ComputerSystem, CS, kClass, 2, 33, MANAGED_ELEMENT(ZYPH_ComputerSystem),
                  MANAGED_SYSTEM_ELEMENT(ZYPH_ComputerSystem, kKey, SYS),
                  ENABLED_LOGICAL_ELEMENT(ZYPH_ComputerSystem), SYSTEM(ZYPH_ComputerSystem, CS),
                  COMPUTER_SYSTEM(ZYPH_ComputerSystem)),
-      CLASS_SPEC(CIM_OperatingSystem, ELE, kClass, 4, 46, MANAGED_ELEMENT(CIM_OperatingSystem),
+      EXPECTED_CLASS(CIM_OperatingSystem, ELE, kClass, 4, 46, MANAGED_ELEMENT(CIM_OperatingSystem),
                  MANAGED_SYSTEM_ELEMENT(CIM_OperatingSystem, kKey, OS),
                  ENABLED_LOGICAL_ELEMENT(CIM_OperatingSystem),
                  OPERATING_SYSTEM(CIM_OperatingSystem)),
-      CLASS_SPEC(ZYPH_OperatingSystem, OS, kClass, 4, 51, MANAGED_ELEMENT(ZYPH_OperatingSystem),
+      EXPECTED_CLASS(ZYPH_OperatingSystem, OS, kClass, 4, 51, MANAGED_ELEMENT(ZYPH_OperatingSystem),
                  MANAGED_SYSTEM_ELEMENT(ZYPH_OperatingSystem, kKey, OS),
                  ENABLED_LOGICAL_ELEMENT(ZYPH_OperatingSystem),
                  OPERATING_SYSTEM(ZYPH_OperatingSystem),
                  ZYPH_OPERATING_SYSTEM(ZYPH_OperatingSystem)),
-      CLASS_SPEC(CIM_Job, "CIM_LogicalElement", kClass | kAbstract, 0, 35,
+      EXPECTED_CLASS(CIM_Job, "CIM_LogicalElement", kClass | kAbstract, 0, 35,
                  MANAGED_ELEMENT(CIM_Job), MANAGED_SYSTEM_ELEMENT(CIM_Job, 0, MSE),
                  JOB_FEATURES(CIM_Job)),
-      CLASS_SPEC(CIM_ConcreteJob, JOB, kClass, 1, 41, MANAGED_ELEMENT(CIM_ConcreteJob),
+      EXPECTED_CLASS(CIM_ConcreteJob, JOB, kClass, 1, 41, MANAGED_ELEMENT(CIM_ConcreteJob),
                  MANAGED_SYSTEM_ELEMENT(CIM_ConcreteJob, kRequired, CJ),
                  JOB_FEATURES(CIM_ConcreteJob), CONCRETE_JOB(CIM_ConcreteJob)),
-      CLASS_SPEC(CIM_Error, nullptr, kIndication | kExperimental, 0, 15,
+      EXPECTED_CLASS(CIM_Error, nullptr, kIndication | kExperimental, 0, 15,
                  ERROR_FEATURES(CIM_Error, "CIM_Error")),
   };
-  return specs;
+  return expected;
 }
 
-const ClassSpec* findSpec(const std::string& name) {
-  for (const ClassSpec& wanted : classSpecs()) {
+const ExpectedClass* findExpected(const std::string& name) {
+  for (const ExpectedClass& wanted : expectedClasses()) {
     if (name == wanted.name) return &wanted;
   }
   return nullptr;
@@ -372,7 +372,7 @@ TEST(SchemaTest, ClassRecordsMatchTheClassTables) {
   for (std::size_t n = 0; n < repository.num_meta_classes; ++n) {
     const Meta_Class& c = *repository.meta_classes[n];
     SCOPED_TRACE(c.name);
-    const ClassSpec* wanted = findSpec(c.name);
+    const ExpectedClass* wanted = findExpected(c.name);
     ASSERT_NE(nullptr, wanted);
     EXPECT_EQ(wanted->record, &c);
     EXPECT_TRUE(wanted->derives_from_instance);
@@ -450,7 +450,7 @@ struct Parameter {
   bool exact_type;
 };
 
-struct MethodSpec {
+struct ExpectedMethod {
   const Meta_Method* record;
   const char* name;
   std::uint32_t return_type;
@@ -465,8 +465,8 @@ struct MethodSpec {
   Parameter { #M, kReference | (FLAGS), 0, &CLASS::static_meta_class, offsetof(S, M), \
               std::is_same<decltype(S::M), CLASS*>::value }
 #define RETURN(S, CPP, TYPE) PARAM(S, return_value, CPP, TYPE, kOut)
-#define METHOD_SPEC(S, NAME, RETURN_TYPE, ...) \
-  MethodSpec { &S::static_meta_class, NAME, RETURN_TYPE, sizeof(S), { __VA_ARGS__ } }
+#define EXPECTED_METHOD(S, NAME, RETURN_TYPE, ...) \
+  ExpectedMethod { &S::static_meta_class, NAME, RETURN_TYPE, sizeof(S), { __VA_ARGS__ } }
 
 TEST(SchemaTest, MethodRecordsMatchTheMethodTables) {
   typedef CIM_EnabledLogicalElement_RequestStateChange_method EleRequestStateChange;
@@ -479,39 +479,39 @@ TEST(SchemaTest, MethodRecordsMatchTheMethodTables) {
   typedef CIM_Job_KillJob_method KillJob;
   typedef CIM_ConcreteJob_RequestStateChange_method JobRequestStateChange;
   typedef CIM_ConcreteJob_GetError_method GetError;
-  const std::vector<MethodSpec> methods = {
-      METHOD_SPEC(EleRequestStateChange, "RequestStateChange", UINT32,
+  const std::vector<ExpectedMethod> methods = {
+      EXPECTED_METHOD(EleRequestStateChange, "RequestStateChange", UINT32,
                   PARAM(EleRequestStateChange, RequestedState, uint16, UINT16, kIn),
                   REF(EleRequestStateChange, Job, CIM_ConcreteJob, kOut),
                   PARAM(EleRequestStateChange, TimeoutPeriod, Datetime, DATETIME, kIn),
                   RETURN(EleRequestStateChange, uint32, UINT32)),
-      METHOD_SPEC(SetPowerState, "SetPowerState", UINT32,
+      EXPECTED_METHOD(SetPowerState, "SetPowerState", UINT32,
                   PARAM(SetPowerState, PowerState, uint32, UINT32, kIn),
                   PARAM(SetPowerState, Time, Datetime, DATETIME, kIn),
                   RETURN(SetPowerState, uint32, UINT32)),
-      METHOD_SPEC(Reboot, "Reboot", UINT32, RETURN(Reboot, uint32, UINT32)),
-      METHOD_SPEC(Shutdown, "Shutdown", UINT32, RETURN(Shutdown, uint32, UINT32)),
-      METHOD_SPEC(GetOVFEnvContent, "GetOVFEnvContent", UINT16,
+      EXPECTED_METHOD(Reboot, "Reboot", UINT32, RETURN(Reboot, uint32, UINT32)),
+      EXPECTED_METHOD(Shutdown, "Shutdown", UINT32, RETURN(Shutdown, uint32, UINT32)),
+      EXPECTED_METHOD(GetOVFEnvContent, "GetOVFEnvContent", UINT16,
                   PARAM(GetOVFEnvContent, Content, String, STRING, kIn | kOut),
                   RETURN(GetOVFEnvContent, uint16, UINT16)),
-      METHOD_SPEC(SetTimeZone, "SetTimeZone", UINT16,
+      EXPECTED_METHOD(SetTimeZone, "SetTimeZone", UINT16,
                   PARAM(SetTimeZone, TimeZone, String, STRING, kIn),
                   RETURN(SetTimeZone, uint16, UINT16)),
-      METHOD_SPEC(GetTimeZone, "GetTimeZone", UINT16,
+      EXPECTED_METHOD(GetTimeZone, "GetTimeZone", UINT16,
                   PARAM(GetTimeZone, Timezone, String, STRING, kIn | kOut),
                   RETURN(GetTimeZone, uint16, UINT16)),
-      METHOD_SPEC(KillJob, "KillJob", UINT32, PARAM(KillJob, DeleteOnKill, boolean, BOOLEAN, kIn),
+      EXPECTED_METHOD(KillJob, "KillJob", UINT32, PARAM(KillJob, DeleteOnKill, boolean, BOOLEAN, kIn),
                   RETURN(KillJob, uint32, UINT32)),
-      METHOD_SPEC(JobRequestStateChange, "RequestStateChange", UINT32,
+      EXPECTED_METHOD(JobRequestStateChange, "RequestStateChange", UINT32,
                   PARAM(JobRequestStateChange, RequestedState, uint16, UINT16, kIn),
                   PARAM(JobRequestStateChange, TimeoutPeriod, Datetime, DATETIME, kIn),
                   RETURN(JobRequestStateChange, uint32, UINT32)),
-      METHOD_SPEC(GetError, "GetError", UINT32,
+      EXPECTED_METHOD(GetError, "GetError", UINT32,
                   REF(GetError, Error, CIM_Error, kIn | kOut | kEmbedded),
                   RETURN(GetError, uint32, UINT32)),
   };
 
-  for (const MethodSpec& wanted : methods) {
+  for (const ExpectedMethod& wanted : methods) {
     const Meta_Method& m = *wanted.record;
     SCOPED_TRACE(wanted.name);
     EXPECT_EQ(0u, m.refs);
@@ -559,7 +559,7 @@ TEST(SchemaTest, MethodRecordsMatchTheMethodTables) {
 // that the tables give a default are set, and every other one is null.
 void expectNullFlags(const Instance* instance, bool defaults) {
   const Meta_Class& c = *instance->meta_class;
-  const ClassSpec* wanted = findSpec(c.name);
+  const ExpectedClass* wanted = findExpected(c.name);
   ASSERT_NE(nullptr, wanted);
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(instance);
   for (std::size_t i = 0; i < c.num_meta_features; ++i) {

@@ -20,6 +20,7 @@
 
 #include "fuzz_support.h"
 #include "zyph/parser.h"
+#include "zyph/regex.h"
 #include "zyph/util.h"
 
 namespace {
@@ -136,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (parsed) {
     boost::regex expression;
     try {
-      expression.assign(pattern);
+      expression = ZYPH::compileRegex(pattern);
     } catch (const boost::regex_error&) {
       FUZZ_CHECK(false, "a pattern that does not compile was taken");
     }

@@ -4,6 +4,7 @@
 
 #include <boost/regex.hpp>
 
+#include "zyph/regex.h"
 #include "zyph/log.h"
 
 namespace ZYPH {
@@ -58,7 +59,7 @@ std::vector<std::string> groupsOf(const boost::smatch& what) {
 bool Parser::match(const std::string& pattern, bool all) {
   m_matches.clear();
   m_current = 0;
-  const boost::regex expression(pattern);
+  const boost::regex expression = compileRegex(pattern);
 
   std::vector<std::vector<std::string> > found;
   try {

@@ -83,6 +83,13 @@ TEST(ParserTest, InvalidPatternThrowsAfterClearing) {
   EXPECT_EQ("", parser.get(0));
 }
 
+TEST(ParserTest, CommentGroupsMatchNothing) {
+  ZYPH::Parser parser("aab ab");
+  ASSERT_TRUE(parser.match("(a++)(?#the a's)b", true));
+  ASSERT_EQ(2u, parser.matches());
+  EXPECT_EQ("aa", parser.get(0));
+}
+
 TEST(ParserTest, AbandonedSearchIsNoMatchAndLogged) {
   struct Case {
     std::string text;

@@ -5,6 +5,7 @@
 
 #include <boost/regex.hpp>
 
+#include "zyph/regex.h"
 #include "zyph/log.h"
 
 namespace ZYPH {
@@ -21,7 +22,7 @@ std::string toupperString(std::string text) {
 }
 
 bool match(const std::string& pattern, const std::string& text) {
-  const boost::regex expression(pattern);
+  const boost::regex expression = compileRegex(pattern);
   try {
     return boost::regex_match(text, expression);
   } catch (const boost::regex_error&) {

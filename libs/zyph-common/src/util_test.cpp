@@ -37,6 +37,16 @@ TEST(UtilTest, MatchCoversTheWholeText) {
       {"a|ab", "ab", true},
       {"abc", "ABC", false},
       {"\\d{2}", "42", true},
+      // Comment groups match nothing, also after a possessive repeat (which the regex library
+      // alone never finishes compiling); "(?#" inside a class or escaped is no comment.
+      {"a++(?#note)b", "aab", true},
+      {"a?+(?#)b", "b", true},
+      {"(?#lead)x", "x", true},
+      {"[(?#)]+", "(?#)", true},
+      {"[]a(?#)]+", "](?#)", true},
+      {"[[:alpha:](?#)]+", "a(?#)", true},
+      {"\\(?#x", "(#x", true},
+      {"\\(?#x", "#x", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.matches, ZYPH::Util::match(c.pattern, c.text)) << c.pattern << " ~ " << c.text;

@@ -257,6 +257,7 @@ void Config::getValues(std::map<std::string, std::string>& values) {
 void Config::examineFiles(std::vector<FileStamp>& onDisk) const {
   onDisk.clear();
   if (!m_automaticReload) return;
+  onDisk.reserve(m_files.size());
   for (const auto& file : m_files) onDisk.push_back(FileStamp::of(file->getFilePath()));
 }
 

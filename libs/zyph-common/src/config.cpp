@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <boost/filesystem.hpp>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -164,15 +163,9 @@ void configfile::getValues(std::map<std::string, std::string>& values) {
 }
 
 std::time_t configfile::getLastWriteTime() {
-  boost::system::error_code ec;
-  const std::time_t time = boost::filesystem::last_write_time(m_path, ec);
-  if (!ec) return time;
-  if (ec != boost::system::errc::no_such_file_or_directory &&
-      ec != boost::system::errc::not_a_directory) {
-    ZYPH_LOG_ERROR("error occurred while checking for last write time. file="
-                   << m_path << ", reason=" << ec.message());
-  }
-  return 0;
+  const ZYPH::FileStamp stamp = ZYPH::FileStamp::of(m_path);
+  reportStatusError(m_path, stamp);
+  return stamp.error == 0 ? stamp.seconds : 0;
 }
 
 bool configfile::isFileChanged() { return isFileChanged(ZYPH::FileStamp::of(m_path)); }

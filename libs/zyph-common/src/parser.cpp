@@ -4,8 +4,8 @@
 
 #include <boost/regex.hpp>
 
-#include "zyph/regex.h"
 #include "zyph/log.h"
+#include "zyph/regex.h"
 
 namespace ZYPH {
 

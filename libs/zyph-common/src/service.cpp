@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <map>
 
 #include "zyph/log.h"
@@ -107,76 +108,61 @@ bool Service::runScripts(int type) {
   return true;
 }
 
-void Service::examineConfiguration(std::vector<FileStamp>& onDisk) {
+template <class Access>
+bool Service::underPass(bool readsFiles, Access access) {
+  std::vector<FileStamp> onDisk;
   // Safe without the mutex: the file paths and m_initialized change only in init, which runs
   // before the service is shared.
-  if (m_initialized) m_config.examineFiles(onDisk);
-}
-
-bool Service::getProperty(const std::string& name, std::string& value, bool& found) {
-  std::vector<FileStamp> onDisk;
-  if (!ServiceConfig::isPathName(name)) examineConfiguration(onDisk);
+  if (readsFiles && m_initialized) m_config.examineFiles(onDisk);
   boost::mutex::scoped_lock lock(m_mutex);
   if (!m_initialized) {
     ZYPH_LOG_WARNING("Service is not initialized. name=" << m_name);
-    found = false;
-    value.clear();
     return false;
   }
   Config::FreshnessPass pass(m_config, onDisk);
-  found = m_config.get(name, value);
+  access();
   return true;
+}
+
+bool Service::getProperty(const std::string& name, std::string& value, bool& found) {
+  if (underPass(!ServiceConfig::isPathName(name), [&] { found = m_config.get(name, value); }))
+    return true;
+  found = false;
+  value.clear();
+  return false;
 }
 
 bool Service::getProperty(const std::string& name, std::string& value, std::string& baseValue,
                           bool& found) {
-  std::vector<FileStamp> onDisk;
-  if (!ServiceConfig::isPathName(name)) examineConfiguration(onDisk);
-  boost::mutex::scoped_lock lock(m_mutex);
-  if (!m_initialized) {
-    ZYPH_LOG_WARNING("Service is not initialized. name=" << m_name);
-    found = false;
-    value.clear();
-    baseValue.clear();
-    return false;
-  }
-  Config::FreshnessPass pass(m_config, onDisk);
-  found = m_config.get(name, value, baseValue);
-  return true;
+  if (underPass(!ServiceConfig::isPathName(name),
+                [&] { found = m_config.get(name, value, baseValue); }))
+    return true;
+  found = false;
+  value.clear();
+  baseValue.clear();
+  return false;
 }
 
 bool Service::getProperties(std::vector<PropertyQuery>& queries) {
-  std::vector<FileStamp> onDisk;
-  for (const PropertyQuery& query : queries) {
-    if (!ServiceConfig::isPathName(query.name)) {
-      examineConfiguration(onDisk);
-      break;
-    }
+  const bool readsFiles = std::any_of(queries.begin(), queries.end(), [](const PropertyQuery& q) {
+    return !ServiceConfig::isPathName(q.name);
+  });
+  if (underPass(readsFiles, [&] {
+        for (PropertyQuery& query : queries) query.found = m_config.get(query.name, query.value);
+      }))
+    return true;
+  for (PropertyQuery& query : queries) {
+    query.found = false;
+    query.value.clear();
   }
-  boost::mutex::scoped_lock lock(m_mutex);
-  if (!m_initialized) {
-    ZYPH_LOG_WARNING("Service is not initialized. name=" << m_name);
-    for (PropertyQuery& query : queries) {
-      query.found = false;
-      query.value.clear();
-    }
-    return false;
-  }
-  Config::FreshnessPass pass(m_config, onDisk);
-  for (PropertyQuery& query : queries) query.found = m_config.get(query.name, query.value);
-  return true;
+  return false;
 }
 
 bool Service::setProperty(const std::string& name, const std::string& value) {
-  std::vector<FileStamp> onDisk;
-  if (!ServiceConfig::isPathName(name)) examineConfiguration(onDisk);
-  boost::mutex::scoped_lock lock(m_mutex);
-  if (!m_initialized) {
-    ZYPH_LOG_WARNING("Service is not initialized. name=" << m_name);
-    return false;
-  }
-  Config::FreshnessPass pass(m_config, onDisk);
-  return m_config.set(name, value);
+  bool written = false;
+  return underPass(!ServiceConfig::isPathName(name),
+                   [&] { written = m_config.set(name, value); }) &&
+         written;
 }
 
 }  // namespace ZYPH

@@ -8,7 +8,8 @@ Load_Status ZYPH_ComputerSystem_Provider::load() { return LOAD_OK; }
 
 Unload_Status ZYPH_ComputerSystem_Provider::unload() { return UNLOAD_OK; }
 
-Get_Instance_Status ZYPH_ComputerSystem_Provider::get_instance(const ZYPH_ComputerSystem*, ZYPH_ComputerSystem*&) {
+Get_Instance_Status ZYPH_ComputerSystem_Provider::get_instance(const ZYPH_ComputerSystem*,
+                                                               ZYPH_ComputerSystem*&) {
   return GET_INSTANCE_UNSUPPORTED;
 }
 
@@ -34,20 +35,22 @@ Delete_Instance_Status ZYPH_ComputerSystem_Provider::delete_instance(const ZYPH_
 }
 
 Modify_Instance_Status ZYPH_ComputerSystem_Provider::modify_instance(const ZYPH_ComputerSystem*,
-                                                  const ZYPH_ComputerSystem*) {
+                                                                     const ZYPH_ComputerSystem*) {
   return MODIFY_INSTANCE_UNSUPPORTED;
 }
 
 Invoke_Method_Status ZYPH_ComputerSystem_Provider::RequestStateChange(const ZYPH_ComputerSystem*,
-                                                     const Property<uint16>&, CIM_ConcreteJob*&,
-                                                     const Property<Datetime>&,
-                                                     Property<uint32>&) {
+                                                                      const Property<uint16>&,
+                                                                      CIM_ConcreteJob*&,
+                                                                      const Property<Datetime>&,
+                                                                      Property<uint32>&) {
   return INVOKE_METHOD_UNSUPPORTED;
 }
 
 Invoke_Method_Status ZYPH_ComputerSystem_Provider::SetPowerState(const ZYPH_ComputerSystem*,
-                                                const Property<uint32>&,
-                                                const Property<Datetime>&, Property<uint32>&) {
+                                                                 const Property<uint32>&,
+                                                                 const Property<Datetime>&,
+                                                                 Property<uint32>&) {
   return INVOKE_METHOD_UNSUPPORTED;
 }
 

@@ -19,20 +19,26 @@ class ZYPH_ComputerSystem_Provider {
   Load_Status load();
   Unload_Status unload();
   // Refused with GET_INSTANCE_UNSUPPORTED (61); `instance` is left as it was.
-  Get_Instance_Status get_instance(const ZYPH_ComputerSystem* model, ZYPH_ComputerSystem*& instance);
+  Get_Instance_Status get_instance(const ZYPH_ComputerSystem* model,
+                                   ZYPH_ComputerSystem*& instance);
   // Delivers the one instance of the appliance.
   Enum_Instances_Status enum_instances(const ZYPH_ComputerSystem* model,
-                     Enum_Instances_Handler<ZYPH_ComputerSystem>* handler);
+                                       Enum_Instances_Handler<ZYPH_ComputerSystem>* handler);
   Create_Instance_Status create_instance(ZYPH_ComputerSystem* instance);
   Delete_Instance_Status delete_instance(const ZYPH_ComputerSystem* instance);
-  Modify_Instance_Status modify_instance(const ZYPH_ComputerSystem* model, const ZYPH_ComputerSystem* instance);
+  Modify_Instance_Status modify_instance(const ZYPH_ComputerSystem* model,
+                                         const ZYPH_ComputerSystem* instance);
 
   // Not supported (INVOKE_METHOD_UNSUPPORTED, 131); every parameter is left as it was.
-  Invoke_Method_Status RequestStateChange(const ZYPH_ComputerSystem* self, const Property<uint16>& RequestedState,
-                         CIM_ConcreteJob*& Job, const Property<Datetime>& TimeoutPeriod,
-                         Property<uint32>& return_value);
-  Invoke_Method_Status SetPowerState(const ZYPH_ComputerSystem* self, const Property<uint32>& PowerState,
-                    const Property<Datetime>& Time, Property<uint32>& return_value);
+  Invoke_Method_Status RequestStateChange(const ZYPH_ComputerSystem* self,
+                                          const Property<uint16>& RequestedState,
+                                          CIM_ConcreteJob*& Job,
+                                          const Property<Datetime>& TimeoutPeriod,
+                                          Property<uint32>& return_value);
+  Invoke_Method_Status SetPowerState(const ZYPH_ComputerSystem* self,
+                                     const Property<uint32>& PowerState,
+                                     const Property<Datetime>& Time,
+                                     Property<uint32>& return_value);
 };
 
 }  // namespace cimple

@@ -59,7 +59,7 @@ Load_Status ZYPH_OperatingSystem_Provider::load() { return LOAD_OK; }
 Unload_Status ZYPH_OperatingSystem_Provider::unload() { return UNLOAD_OK; }
 
 Get_Instance_Status ZYPH_OperatingSystem_Provider::get_instance(const ZYPH_OperatingSystem*,
-                                                ZYPH_OperatingSystem*&) {
+                                                                ZYPH_OperatingSystem*&) {
   return GET_INSTANCE_UNSUPPORTED;
 }
 
@@ -107,44 +107,46 @@ Delete_Instance_Status ZYPH_OperatingSystem_Provider::delete_instance(const ZYPH
 }
 
 Modify_Instance_Status ZYPH_OperatingSystem_Provider::modify_instance(const ZYPH_OperatingSystem*,
-                                                   const ZYPH_OperatingSystem*) {
+                                                                      const ZYPH_OperatingSystem*) {
   return MODIFY_INSTANCE_UNSUPPORTED;
 }
 
 Invoke_Method_Status ZYPH_OperatingSystem_Provider::RequestStateChange(const ZYPH_OperatingSystem*,
-                                                      const Property<uint16>&, CIM_ConcreteJob*&,
-                                                      const Property<Datetime>&,
-                                                      Property<uint32>&) {
+                                                                       const Property<uint16>&,
+                                                                       CIM_ConcreteJob*&,
+                                                                       const Property<Datetime>&,
+                                                                       Property<uint32>&) {
   return INVOKE_METHOD_UNSUPPORTED;
 }
 
 Invoke_Method_Status ZYPH_OperatingSystem_Provider::Reboot(const ZYPH_OperatingSystem*,
-                                          Property<uint32>& return_value) {
+                                                           Property<uint32>& return_value) {
   return_value.set(runShutdown(kRebootCommand));
   return INVOKE_METHOD_OK;
 }
 
 Invoke_Method_Status ZYPH_OperatingSystem_Provider::Shutdown(const ZYPH_OperatingSystem*,
-                                            Property<uint32>& return_value) {
+                                                             Property<uint32>& return_value) {
   return_value.set(runShutdown(kShutdownCommand));
   return INVOKE_METHOD_OK;
 }
 
 Invoke_Method_Status ZYPH_OperatingSystem_Provider::GetOVFEnvContent(const ZYPH_OperatingSystem*,
-                                                    Property<String>&, Property<uint16>&) {
+                                                                     Property<String>&,
+                                                                     Property<uint16>&) {
   return INVOKE_METHOD_UNSUPPORTED;
 }
 
 Invoke_Method_Status ZYPH_OperatingSystem_Provider::SetTimeZone(const ZYPH_OperatingSystem*,
-                                               const Property<String>& TimeZone,
-                                               Property<uint16>& return_value) {
+                                                                const Property<String>& TimeZone,
+                                                                Property<uint16>& return_value) {
   return_value.set(Timezone::setSystemTimezone(TimeZone.value.c_str()) != 0 ? 0 : 1);
   return INVOKE_METHOD_OK;
 }
 
 Invoke_Method_Status ZYPH_OperatingSystem_Provider::GetTimeZone(const ZYPH_OperatingSystem*,
-                                               Property<String>& Timezone,
-                                               Property<uint16>& return_value) {
+                                                                Property<String>& Timezone,
+                                                                Property<uint16>& return_value) {
   std::string zone = ::Timezone::getSystemTimezone();
   if (zone.empty()) {
     return_value.set(1);

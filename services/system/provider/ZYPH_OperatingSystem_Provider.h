@@ -23,30 +23,35 @@ class ZYPH_OperatingSystem_Provider {
   Load_Status load();
   Unload_Status unload();
   // Refused with GET_INSTANCE_UNSUPPORTED (61); `instance` is left as it was.
-  Get_Instance_Status get_instance(const ZYPH_OperatingSystem* model, ZYPH_OperatingSystem*& instance);
+  Get_Instance_Status get_instance(const ZYPH_OperatingSystem* model,
+                                   ZYPH_OperatingSystem*& instance);
   // Delivers the one instance that describes the running operating system.
   Enum_Instances_Status enum_instances(const ZYPH_OperatingSystem* model,
-                     Enum_Instances_Handler<ZYPH_OperatingSystem>* handler);
+                                       Enum_Instances_Handler<ZYPH_OperatingSystem>* handler);
   Create_Instance_Status create_instance(ZYPH_OperatingSystem* instance);
   Delete_Instance_Status delete_instance(const ZYPH_OperatingSystem* instance);
-  Modify_Instance_Status modify_instance(const ZYPH_OperatingSystem* model, const ZYPH_OperatingSystem* instance);
+  Modify_Instance_Status modify_instance(const ZYPH_OperatingSystem* model,
+                                         const ZYPH_OperatingSystem* instance);
 
   // Not supported (INVOKE_METHOD_UNSUPPORTED, 131); every parameter is left as it was.
-  Invoke_Method_Status RequestStateChange(const ZYPH_OperatingSystem* self, const Property<uint16>& RequestedState,
-                         CIM_ConcreteJob*& Job, const Property<Datetime>& TimeoutPeriod,
-                         Property<uint32>& return_value);
+  Invoke_Method_Status RequestStateChange(const ZYPH_OperatingSystem* self,
+                                          const Property<uint16>& RequestedState,
+                                          CIM_ConcreteJob*& Job,
+                                          const Property<Datetime>& TimeoutPeriod,
+                                          Property<uint32>& return_value);
   // Start a reboot or a halt in 5 seconds: return_value 0 when the command ran and succeeded.
   Invoke_Method_Status Reboot(const ZYPH_OperatingSystem* self, Property<uint32>& return_value);
   Invoke_Method_Status Shutdown(const ZYPH_OperatingSystem* self, Property<uint32>& return_value);
   // Not supported (INVOKE_METHOD_UNSUPPORTED, 131); every parameter is left as it was.
   Invoke_Method_Status GetOVFEnvContent(const ZYPH_OperatingSystem* self, Property<String>& Content,
-                       Property<uint16>& return_value);
+                                        Property<uint16>& return_value);
   // return_value 0 when the zone was set, 1 when it was not.
-  Invoke_Method_Status SetTimeZone(const ZYPH_OperatingSystem* self, const Property<String>& TimeZone,
-                  Property<uint16>& return_value);
+  Invoke_Method_Status SetTimeZone(const ZYPH_OperatingSystem* self,
+                                   const Property<String>& TimeZone,
+                                   Property<uint16>& return_value);
   // return_value 0 with the zone name in Timezone, or 1 (Timezone untouched) when none is known.
   Invoke_Method_Status GetTimeZone(const ZYPH_OperatingSystem* self, Property<String>& Timezone,
-                  Property<uint16>& return_value);
+                                   Property<uint16>& return_value);
 };
 
 }  // namespace cimple

@@ -37,8 +37,8 @@ struct EnumerationGuard {
 // INVOKE_METHOD_FAILED, an enumeration ENUM_INSTANCES_FAILED (after its closing callback, if
 // the provider had not made it), any other operation -1.
 template <class PROVIDER, int (*INVOKE)(PROVIDER*, const void*, void*)>
-int guardedDispatch(const Registration* registration, int operation, void* arg0, void* arg1, void* arg2,
-             void* arg3, void* arg4, void* arg5, void* arg6, void* arg7) {
+int guardedDispatch(const Registration* registration, int operation, void* arg0, void* arg1,
+                    void* arg2, void* arg3, void* arg4, void* arg5, void* arg6, void* arg7) {
   using namespace dispatch_detail;
   EnumerationGuard guard = {nullptr, nullptr, false};
   try {
@@ -51,14 +51,15 @@ int guardedDispatch(const Registration* registration, int operation, void* arg0,
       arg2 = reinterpret_cast<void*>(&EnumerationGuard::forward);
       arg3 = &guard;
     }
-    return Instance_Provider_Proc_T<PROVIDER>::proc(registration, operation, arg0, arg1, arg2,
-                                                    arg3, arg4, arg5, arg6, arg7);
+    return Instance_Provider_Proc_T<PROVIDER>::proc(registration, operation, arg0, arg1, arg2, arg3,
+                                                    arg4, arg5, arg6, arg7);
   } catch (const std::exception& e) {
-    ZYPH_LOG_ERROR("Exception in provider operation " << operation << ": " << e.what()
-                                                      << ". provider=" << registration->provider_name);
+    ZYPH_LOG_ERROR("Exception in provider operation "
+                   << operation << ": " << e.what()
+                   << ". provider=" << registration->provider_name);
   } catch (...) {
-    ZYPH_LOG_ERROR("Unknown exception in provider operation " << operation
-                                                              << ". provider=" << registration->provider_name);
+    ZYPH_LOG_ERROR("Unknown exception in provider operation "
+                   << operation << ". provider=" << registration->provider_name);
   }
   if (operation == kInvokeMethod) return INVOKE_METHOD_FAILED;
   if (operation != kEnumerateInstances) return -1;
@@ -66,7 +67,8 @@ int guardedDispatch(const Registration* registration, int operation, void* arg0,
     try {
       guard.callback(nullptr, ENUM_INSTANCES_FAILED, guard.clientData);
     } catch (...) {
-      ZYPH_LOG_ERROR("Exception while closing an enumeration. provider=" << registration->provider_name);
+      ZYPH_LOG_ERROR(
+          "Exception while closing an enumeration. provider=" << registration->provider_name);
     }
   }
   return ENUM_INSTANCES_FAILED;

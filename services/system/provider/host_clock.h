@@ -20,6 +20,8 @@ class HostClock {
   // the clock is set), with the zone's offset at that instant; false when the boot clock cannot
   // be read. Uses the zone as the last call of `now` read it.
   static bool bootTime(Moment& boot);
+
+ private:
   // The offset of the host's zone at `seconds` since the epoch, as the zone was last read.
   static std::int32_t offsetAt(std::int64_t seconds);
 };

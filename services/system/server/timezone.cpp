@@ -109,7 +109,8 @@ bool resolveLinks(const std::string& path, const struct stat* localtime, std::st
     struct stat info;
     if (lstat(next.c_str(), &info) != 0) return false;
     if (S_ISLNK(info.st_mode)) {
-      if (localtime != nullptr && info.st_dev == localtime->st_dev && info.st_ino == localtime->st_ino) {
+      if (localtime != nullptr && info.st_dev == localtime->st_dev &&
+          info.st_ino == localtime->st_ino) {
         real = next;
         throughLocaltime = true;
         return true;

@@ -110,9 +110,9 @@ class Config {
   // as it was.
   virtual bool get(const std::string& name, std::string& value, std::string& baseValue);
   // Writes the value into the newest file and saves it, unless the value in force (looked up
-  // through the two-argument get's virtual slot) is already equal. False when there is no file, the file cannot be changed or saved, or the name or value
-  // is not text that the file can hold and read back as it is (see isXmlText); nothing is
-  // written then, and the value is never logged.
+  // through the two-argument get's virtual slot) is already equal. False when there is no file, the
+  // file cannot be changed or saved, or the name or value is not text that the file can hold and
+  // read back as it is (see isXmlText); nothing is written then, and the value is never logged.
   virtual bool set(const std::string& name, const std::string& value);
   // Clears the map and fills it with every property, newer files overriding older ones.
   virtual void getValues(std::map<std::string, std::string>& values);

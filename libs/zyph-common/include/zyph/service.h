@@ -78,8 +78,11 @@ class Service {
   ServiceConfig& getConfig() { return m_config; }
 
  private:
-  // The status of the configuration files on disk, for a pass; queried without the mutex.
-  void examineConfiguration(std::vector<FileStamp>& onDisk);
+  // Runs `access` on the configuration under the mutex, within one freshness pass whose file
+  // statuses are queried before the mutex is taken (only when `readsFiles`). False, after the
+  // not-initialised warning and without running `access`, when the service is not initialised.
+  template <class Access>
+  bool underPass(bool readsFiles, Access access);
 
   std::string m_name;
   std::string m_path;

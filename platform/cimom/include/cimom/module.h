@@ -63,8 +63,8 @@ class Module {
   // receives the method record with return_value and the out-parameters. False with `error` set:
   // kUnknownName when no provider serves the class, it has no such method, or the method has no
   // parameter of a given name; kBadValue when a parameter is not an in-parameter, is a reference,
-  // or its value does not parse as its type; kLoad when the module lacks the factory; kRequest when the provider fails or refuses
-  // the call (the CIM status in the message).
+  // or its value does not parse as its type; kLoad when the module lacks the factory; kRequest when
+  // the provider fails or refuses the call (the CIM status in the message).
   bool invoke(const cimple::Meta_Class* meta_class, const std::string& method,
               const std::vector<NamedValue>& params, InstancePtr& out, Error& error);
 

@@ -44,14 +44,17 @@ got=$(rpm_files "$module_rpm" | grep -v -x /opt/korvat/share/zyph)
 [ "$got" = "$module_files" ] || fail "$module_rpm holds:
 $got"
 
-# Its dependencies: the system libraries it links, never the stand-in or a runtime package.
+# Its dependencies: the system libraries it links, never the stand-in or a runtime package, and
+# neither Boost.Regex nor ICU: the regular expressions are linked into the module.
 depends=$(dpkg-deb -f "$module_deb" Depends)
-for needed in libc6 libstdc++6 libboost-regex1.74.0 libboost-filesystem1.74.0 libtinyxml2.6.2v5; do
+for needed in libc6 libstdc++6 libboost-filesystem1.74.0 libtinyxml2.6.2v5; do
     grep -q "\(^\|, \)$needed" <<<"$depends" || fail "$module_deb does not depend on $needed: $depends"
 done
 grep -qi 'zyph\|cimple' <<<"$depends" && fail "$module_deb depends on the runtime or the stand-in: $depends"
+grep -qi 'regex\|icu' <<<"$depends" && fail "$module_deb depends on Boost.Regex or ICU: $depends"
 requires=$(rpm -qp --requires "$module_rpm" 2>/dev/null)
-grep -q '^libboost_regex' <<<"$requires" || fail "$module_rpm does not require Boost.Regex: $requires"
+grep -q '^libboost_filesystem' <<<"$requires" || fail "$module_rpm does not require Boost.Filesystem: $requires"
+grep -qi 'regex\|icu' <<<"$requires" && fail "$module_rpm requires Boost.Regex or ICU: $requires"
 grep -qi 'zyph\|cimple' <<<"$requires" && fail "$module_rpm requires the runtime or the stand-in: $requires"
 
 # The files in it are the build's: the module keeps the appliance's search path, and the MOF and

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "host_clock.h"
 #include "timezone.h"
 #include "zyph/resource.h"
 #include "zyph/util.h"
@@ -78,7 +77,7 @@ Enum_Instances_Status ZYPH_OperatingSystem_Provider::enum_instances(
 
   // The time stamps carry the offset of the host's zone at their instant, which the runtime
   // writes after the local wall-clock time of that instant.
-  const HostClock::Moment now = HostClock::now();
+  const HostClock::Moment now = m_clock.now();
   instance->LocalDateTime.set(Datetime(now.usec, now.offset));
   instance->CurrentTimeZone.set(static_cast<sint16>(now.offset));
   HostClock::Moment boot;

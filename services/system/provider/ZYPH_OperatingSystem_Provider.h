@@ -6,6 +6,7 @@
 
 #include "CIM_ConcreteJob.h"
 #include "ZYPH_OperatingSystem.h"
+#include "host_clock.h"
 #include "zyph/service_provider.h"
 
 // The framework's "system" service, built while the library is loaded.
@@ -52,6 +53,9 @@ class ZYPH_OperatingSystem_Provider {
   // return_value 0 with the zone name in Timezone, or 1 (Timezone untouched) when none is known.
   Invoke_Method_Status GetTimeZone(const ZYPH_OperatingSystem* self, Property<String>& Timezone,
                                    Property<uint16>& return_value);
+
+ private:
+  HostClock m_clock;
 };
 
 }  // namespace cimple

@@ -2,8 +2,12 @@
 
 #include <time.h>
 
+#include <cstdlib>
+
 namespace {
 
+// The zone file that the C library reads when TZ is not set.
+const char kLocaltime[] = "/etc/localtime";
 const std::int64_t kNanosecondsPerSecond = 1000000000;
 
 std::int64_t nanoseconds(const timespec& t) {
@@ -19,8 +23,33 @@ std::int32_t HostClock::offsetAt(std::int64_t seconds) {
   return static_cast<std::int32_t>(local.tm_gmtoff / 60);
 }
 
-HostClock::Moment HostClock::now() {
+void HostClock::refreshZone() {
+  // With TZ set, the zone comes from it and the C library reads it anew on each call.
+  if (std::getenv("TZ") != nullptr) {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_zoneRead = false;
+    }
+    tzset();
+    return;
+  }
+  // The C library reads its zone file while holding its own lock, status query and all, so the
+  // query is made here, outside any lock, and the library is asked only when the file changed.
+  // It rereads the file itself only when device, inode or modification second differ.
+  const ZYPH::FileStamp onDisk = ZYPH::FileStamp::of(kLocaltime);
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_zoneRead && m_zoneFile.sameVersion(onDisk)) return;
+  }
   tzset();
+  // Recorded after the library's own query, which saw this version or a newer one.
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_zoneFile = onDisk;
+  m_zoneRead = true;
+}
+
+HostClock::Moment HostClock::now() {
+  refreshZone();
   timespec real = {0, 0};
   clock_gettime(CLOCK_REALTIME, &real);
   Moment moment;

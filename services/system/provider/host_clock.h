@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
+
+#include "zyph/config.h"
 
 class HostClock {
  public:
@@ -13,15 +16,22 @@ class HostClock {
     std::int32_t offset = 0;
   };
 
-  // Reads the host's current zone afresh (so that a change of TZ or /etc/localtime, by this
-  // process or another, is seen at once) and then the current time. Safe from any thread.
-  static Moment now();
+  // Brings the host's zone up to date (so that a change of TZ or /etc/localtime, by this process
+  // or another, is seen at once) and then reads the current time. Safe from any thread; threads
+  // wait for each other only while the zone is read anew.
+  Moment now();
   // The boot time of this boot in whole seconds, the same on every call within one boot (unless
   // the clock is set), with the zone's offset at that instant; false when the boot clock cannot
-  // be read. Uses the zone as the last call of `now` read it.
+  // be read. Uses the zone as the last call of `now` read it. Safe from any thread.
   static bool bootTime(Moment& boot);
 
  private:
   // The offset of the host's zone at `seconds` since the epoch, as the zone was last read.
   static std::int32_t offsetAt(std::int64_t seconds);
+  // Has the C library read the zone anew unless /etc/localtime is the version it read last.
+  void refreshZone();
+
+  std::mutex m_mutex;       // guards the two below
+  bool m_zoneRead = false;  // whether the zone was last read from /etc/localtime at m_zoneFile
+  ZYPH::FileStamp m_zoneFile;
 };

@@ -1,6 +1,6 @@
 // The operating-system instance's clock in a long-lived process: the offset and the local time
-// follow a zone change made through SetTimeZone or behind the module's back, and the boot time
-// stays the same on every enumeration of one boot.
+// follow a zone change made through SetTimeZone, behind the module's back or through TZ, and the
+// boot time stays the same on every enumeration of one boot.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -94,6 +94,14 @@ TEST(Clock, FollowsEveryZoneChangeWithoutARestart) {
   Reading third = enumerate(os);
   EXPECT_EQ(third.currentTimeZone, kBogota.offset);
   expectWallClockAt(third.local, kBogota.offset);
+
+  // TZ names the zone while it is set; once it is gone the unchanged /etc/localtime counts again.
+  setenv("TZ", kTokyo.name, 1);
+  EXPECT_EQ(enumerate(os).currentTimeZone, kTokyo.offset);
+  unsetenv("TZ");
+  Reading fourth = enumerate(os);
+  EXPECT_EQ(fourth.currentTimeZone, kBogota.offset);
+  expectWallClockAt(fourth.local, kBogota.offset);
 
   // One boot, one boot time: whole seconds, the same instant on every enumeration.
   for (const Reading* r : {&first, &second, &third}) {

@@ -124,7 +124,7 @@ bool configfile::save() {
 }
 
 TiXmlElement* configfile::find(const std::string& name) {
-  std::map<std::string, TiXmlElement*>::const_iterator it = m_elements.find(name);
+  const auto it = m_elements.find(name);
   return it == m_elements.end() ? nullptr : it->second;
 }
 

@@ -45,10 +45,6 @@ bool digits(const char* text, int count, uint64& value) {
 
 }  // namespace
 
-Datetime::Datetime() : m_usec(0), m_offset(0), m_interval(true) {}
-
-Datetime::Datetime(uint64 usec, sint32 offset) : m_usec(usec), m_offset(offset), m_interval(false) {}
-
 Datetime Datetime::interval(uint64 usec) {
   Datetime result;
   result.m_usec = usec;

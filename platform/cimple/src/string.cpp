@@ -17,8 +17,6 @@ char* copy_text(const char* text, std::size_t size) {
 
 }  // namespace
 
-String::String() : m_text(nullptr) {}
-
 String::String(const char* text) : m_text(text ? copy_text(text, std::strlen(text)) : nullptr) {}
 
 String::String(const char* text, std::size_t size) : m_text(copy_text(text, size)) {}
@@ -30,7 +28,16 @@ String& String::operator=(const String& other) {
   return *this;
 }
 
-String::~String() { delete[] m_text; }
+String& String::operator=(String&& other) noexcept {
+  if (&other != this) {
+    delete[] m_text;
+    m_text = other.m_text;
+    other.m_text = nullptr;
+  }
+  return *this;
+}
+
+void String::release() { delete[] m_text; }
 
 void String::assign(const String& other) {
   if (&other != this) assign(other.m_text);
@@ -41,8 +48,6 @@ void String::assign(const char* text) {
   delete[] m_text;
   m_text = copy;
 }
-
-const char* String::c_str() const { return m_text ? m_text : ""; }
 
 std::size_t String::size() const { return m_text ? std::strlen(m_text) : 0; }
 

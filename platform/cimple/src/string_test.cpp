@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "cimple/Property.h"
 #include "cimple/String.h"
 
 namespace {
@@ -71,6 +72,32 @@ TEST(String, TheEmptyTextAllocatesNothing) {
   EXPECT_EQ(g_array_allocations - before, 0);
   String text("x");
   EXPECT_EQ(g_array_allocations - before, 1);
+}
+
+// A string set from a temporary takes its text instead of copying it.
+TEST(String, AMoveTakesTheTextWithoutCopying) {
+  String source("appliance");
+  const char* text = source.c_str();
+  const long before = g_array_allocations;
+  String moved(static_cast<String&&>(source));
+  EXPECT_EQ(moved.c_str(), text);
+  EXPECT_STREQ(source.c_str(), "");
+
+  String target("old");
+  const long afterTarget = g_array_allocations;
+  target = static_cast<String&&>(moved);
+  EXPECT_EQ(target.c_str(), text);
+  EXPECT_STREQ(moved.c_str(), "");
+  String& same = target;
+  target = static_cast<String&&>(same);
+  EXPECT_STREQ(target.c_str(), "appliance");
+
+  cimple::Property<String> property;
+  property.set(String("set"));
+  EXPECT_STREQ(property.value.c_str(), "set");
+  EXPECT_EQ(property.null, 0);
+  EXPECT_EQ(afterTarget - before, 1);
+  EXPECT_EQ(g_array_allocations - afterTarget, 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "zyph/xml_file.h"
@@ -87,7 +88,7 @@ class configfile {
   ZYPH::FileStamp m_stamp;
   TiXmlDocument m_doc;
   TiXmlNode* m_properties;
-  std::map<std::string, TiXmlElement*> m_elements;
+  std::unordered_map<std::string, TiXmlElement*> m_elements;  // by name; the last of a name counts
 };
 
 namespace ZYPH {

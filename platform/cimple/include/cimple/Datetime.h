@@ -13,9 +13,9 @@ class CIMPLE_EXPORT Datetime {
  public:
   static const uint64 SEC;  // microseconds in one second
 
-  Datetime();  // the zero interval
+  Datetime() : m_usec(0), m_offset(0), m_interval(true) {}  // the zero interval
   // A time stamp: `usec` microseconds since the epoch (UTC), carrying `offset` minutes from UTC.
-  Datetime(uint64 usec, sint32 offset);
+  Datetime(uint64 usec, sint32 offset) : m_usec(usec), m_offset(offset), m_interval(false) {}
   static Datetime interval(uint64 usec);
   // The current time. Its offset is the time-zone argument of gettimeofday, which Linux leaves
   // 0 whatever the process's zone; callers that need the zone's offset compute it themselves.

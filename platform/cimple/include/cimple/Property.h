@@ -17,6 +17,10 @@ struct Property {
     value = x;
     null = 0;
   }
+  void set(T&& x) {
+    value = static_cast<T&&>(x);
+    null = 0;
+  }
   // Resets the value and sets the null flag.
   void clear() {
     value = T();

@@ -81,6 +81,22 @@ void BM_FloorOfOperatingSystem(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorOfOperatingSystem)->ThreadRange(1, 8)->UseRealTime();
 
+// The runtime's own part of each enumeration above: the model instance it makes for the request
+// and the instance the provider makes and the runtime destroys after delivery.
+void BM_RuntimeInstancesOfOperatingSystem(benchmark::State& state) {
+  const cimple::Meta_Class* meta = module().registration(kOperatingSystem)->meta_class;
+  for (auto _ : state) {
+    cimple::Instance* model = cimple::create(meta, false);
+    cimple::Instance* instance = cimple::create(meta, true);
+    benchmark::DoNotOptimize(model);
+    benchmark::DoNotOptimize(instance);
+    cimple::destroy(instance);
+    cimple::destroy(model);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RuntimeInstancesOfOperatingSystem);
+
 // The same through the object manager library: factory, adapter, provider life cycle, request.
 void enumerateThroughObjectManager(benchmark::State& state, const char* className) {
   cimom::Error error;
@@ -210,6 +226,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (module1 > 0 && floor1 > 0)
       std::printf("operating-system enumeration: %.2f us, floor %.2f us, module/floor %.2f\n",
                   1e6 / module1, 1e6 / floor1, floor1 / module1);
+    const double instances = rate("BM_RuntimeInstancesOfOperatingSystem", 1);
+    if (module1 > 0 && floor1 > 0 && instances > 0)
+      std::printf("  of which the runtime's two instances %.2f us; without them, module/floor %.2f\n",
+                  1e6 / instances, (1e6 / module1 - 1e6 / instances) * floor1 / 1e6);
     for (int threads = 2; threads <= 8; threads *= 2) {
       const double module = rate("BM_EnumerateOperatingSystem", threads);
       const double floor = rate("BM_FloorOfOperatingSystem", threads);

@@ -2,7 +2,8 @@
 // calls that an operating-system enumeration cannot avoid. Runs inside the host sandbox over the
 // sample appliance; the thread figures mean most on a fixed set of cores, for instance two:
 //   taskset -c 0,1 tests/sandbox/run sh -c 'examples/appliance/install.sh / && build/normal/bench/module_bench'
-// After the table it prints the enumeration's time over its floor's, each thread count's
+// After the table it prints the enumeration's time over its floor's (also with the two taken in
+// turns, which a busy machine disturbs least), the runtime's own share of it, each thread count's
 // throughput over one thread's (the floor's beside it), and the parts of a cold load.
 #include <benchmark/benchmark.h>
 
@@ -58,28 +59,62 @@ BENCHMARK(BM_EnumerateComputerSystem);
 // The system calls that an operating-system enumeration must make: the host name, one status
 // query of each property file, one of the zone file for the zone refresh, the kernel's
 // statistics and the clock (wall time and time since boot).
-void BM_FloorOfOperatingSystem(benchmark::State& state) {
-  const char* const files[] = {"/opt/korvat/var/lib/zyph/system/provider/provider.xml",
-                               "/opt/korvat/var/lib/zyph/system/provider/provider-deploy.xml",
-                               "/opt/korvat/var/lib/zyph/system/provider/provider-runtime.xml",
-                               "/etc/localtime"};
-  for (auto _ : state) {
-    struct utsname names;
-    benchmark::DoNotOptimize(uname(&names));
-    for (const char* file : files) {
-      struct stat st;
-      benchmark::DoNotOptimize(stat(file, &st));
-    }
-    struct sysinfo info;
-    benchmark::DoNotOptimize(sysinfo(&info));
-    struct timespec real, sinceBoot;
-    clock_gettime(CLOCK_REALTIME, &real);
-    clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
-    benchmark::DoNotOptimize(real.tv_nsec + sinceBoot.tv_nsec);
+void floorOfOperatingSystem() {
+  static const char* const files[] = {
+      "/opt/korvat/var/lib/zyph/system/provider/provider.xml",
+      "/opt/korvat/var/lib/zyph/system/provider/provider-deploy.xml",
+      "/opt/korvat/var/lib/zyph/system/provider/provider-runtime.xml", "/etc/localtime"};
+  struct utsname names;
+  benchmark::DoNotOptimize(uname(&names));
+  for (const char* file : files) {
+    struct stat st;
+    benchmark::DoNotOptimize(stat(file, &st));
   }
+  struct sysinfo info;
+  benchmark::DoNotOptimize(sysinfo(&info));
+  struct timespec real, sinceBoot;
+  clock_gettime(CLOCK_REALTIME, &real);
+  clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
+  benchmark::DoNotOptimize(real.tv_nsec + sinceBoot.tv_nsec);
+}
+
+void BM_FloorOfOperatingSystem(benchmark::State& state) {
+  for (auto _ : state) floorOfOperatingSystem();
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FloorOfOperatingSystem)->ThreadRange(1, 8)->UseRealTime();
+
+long long nanosecondsSince(const timespec& start) {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return (now.tv_sec - start.tv_sec) * 1000000000LL + (now.tv_nsec - start.tv_nsec);
+}
+
+// The enumeration and its floor taken in turns, each timed on its own, so that both see the
+// same moments of a shared machine: the counters give each one's mean and their ratio.
+void BM_InterleavedOperatingSystemAndFloor(benchmark::State& state) {
+  module_testing::Provider p(module().registration(kOperatingSystem));
+  long long moduleNs = 0;
+  long long floorNs = 0;
+  for (auto _ : state) {
+    timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    floorOfOperatingSystem();
+    floorNs += nanosecondsSince(start);
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    {
+      module_testing::Provider::Enumeration result;
+      p.enumerate(result);
+      benchmark::DoNotOptimize(result.instances.data());
+    }
+    moduleNs += nanosecondsSince(start);
+  }
+  const double n = static_cast<double>(state.iterations()) * 1000.0;
+  state.counters["module_us"] = moduleNs / n;
+  state.counters["floor_us"] = floorNs / n;
+  state.counters["ratio"] = floorNs > 0 ? static_cast<double>(moduleNs) / floorNs : 0.0;
+}
+BENCHMARK(BM_InterleavedOperatingSystemAndFloor);
 
 // The runtime's own part of each enumeration above: the model instance it makes for the request
 // and the instance the provider makes and the runtime destroys after delivery.
@@ -130,12 +165,6 @@ struct ColdLoad {
   long long first = 0;
   long long second = 0;
 };
-
-long long nanosecondsSince(const timespec& start) {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return (now.tv_sec - start.tv_sec) * 1000000000LL + (now.tv_nsec - start.tv_nsec);
-}
 
 // In a fresh process: loads the module, enumerates the operating system twice, and writes the
 // three times to `fd`. Exits 0, or 1 when an enumeration fails.
@@ -226,6 +255,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (module1 > 0 && floor1 > 0)
       std::printf("operating-system enumeration: %.2f us, floor %.2f us, module/floor %.2f\n",
                   1e6 / module1, 1e6 / floor1, floor1 / module1);
+    const auto interleaved = m_runs.find(Key("BM_InterleavedOperatingSystemAndFloor", 1));
+    if (interleaved != m_runs.end())
+      std::printf("  taken in turns: %.2f us, floor %.2f us, module/floor %.2f\n",
+                  counter(interleaved->second, "module_us"),
+                  counter(interleaved->second, "floor_us"), counter(interleaved->second, "ratio"));
     const double instances = rate("BM_RuntimeInstancesOfOperatingSystem", 1);
     if (module1 > 0 && floor1 > 0 && instances > 0)
       std::printf("  of which the runtime's two instances %.2f us; without them, module/floor %.2f\n",

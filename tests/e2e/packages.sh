@@ -45,16 +45,16 @@ got=$(rpm_files "$module_rpm" | grep -v -x /opt/korvat/share/zyph)
 $got"
 
 # Its dependencies: the system libraries it links, never the stand-in or a runtime package, and
-# neither Boost.Regex nor ICU: the regular expressions are linked into the module.
+# neither Boost.Regex, ICU nor TinyXML, which are linked into the module.
 depends=$(dpkg-deb -f "$module_deb" Depends)
-for needed in libc6 libstdc++6 libboost-filesystem1.74.0 libtinyxml2.6.2v5; do
+for needed in libc6 libstdc++6 libboost-filesystem1.74.0; do
     grep -q "\(^\|, \)$needed" <<<"$depends" || fail "$module_deb does not depend on $needed: $depends"
 done
 grep -qi 'zyph\|cimple' <<<"$depends" && fail "$module_deb depends on the runtime or the stand-in: $depends"
-grep -qi 'regex\|icu' <<<"$depends" && fail "$module_deb depends on Boost.Regex or ICU: $depends"
+grep -qi 'regex\|icu\|tinyxml' <<<"$depends" && fail "$module_deb depends on Boost.Regex, ICU or TinyXML: $depends"
 requires=$(rpm -qp --requires "$module_rpm" 2>/dev/null)
 grep -q '^libboost_filesystem' <<<"$requires" || fail "$module_rpm does not require Boost.Filesystem: $requires"
-grep -qi 'regex\|icu' <<<"$requires" && fail "$module_rpm requires Boost.Regex or ICU: $requires"
+grep -qi 'regex\|icu\|tinyxml' <<<"$requires" && fail "$module_rpm requires Boost.Regex, ICU or TinyXML: $requires"
 grep -qi 'zyph\|cimple' <<<"$requires" && fail "$module_rpm requires the runtime or the stand-in: $requires"
 
 # The files in it are the build's: the module keeps the appliance's search path, and the MOF and

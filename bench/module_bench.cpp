@@ -29,7 +29,6 @@
 
 namespace {
 
-const char kColdLoadFlag[] = "--cold-load-child";
 const char kOperatingSystem[] = "ZYPH_OperatingSystem_Provider";
 
 module_testing::Module& module() {
@@ -166,32 +165,7 @@ struct ColdLoad {
   long long second = 0;
 };
 
-// In a fresh process: loads the module, enumerates the operating system twice, and writes the
-// three times to `fd`. Exits 0, or 1 when an enumeration fails.
-[[noreturn]] void coldLoadChild(int fd) {
-  ColdLoad times;
-  timespec start;
-  clock_gettime(CLOCK_MONOTONIC, &start);
-  module_testing::Module loaded;
-  times.open = nanosecondsSince(start);
-  bool ok = true;
-  {
-    clock_gettime(CLOCK_MONOTONIC, &start);
-    module_testing::Provider provider(loaded.registration(kOperatingSystem));
-    module_testing::Provider::Enumeration first;
-    provider.enumerate(first);
-    times.first = nanosecondsSince(start);
-    clock_gettime(CLOCK_MONOTONIC, &start);
-    module_testing::Provider::Enumeration second;
-    provider.enumerate(second);
-    times.second = nanosecondsSince(start);
-    ok = first.result == 0 && second.result == 0 && first.instances.size() == 1;
-  }
-  ok = ok && write(fd, &times, sizeof times) == static_cast<ssize_t>(sizeof times);
-  std::_Exit(ok ? 0 : 1);
-}
-
-// Runs coldLoadChild in a fresh process of this program; false when it fails.
+// Runs the cold-load program in a fresh process; false when it fails.
 bool coldLoad(ColdLoad& times) {
   int fds[2];
   if (pipe(fds) != 0) return false;
@@ -199,11 +173,16 @@ bool coldLoad(ColdLoad& times) {
   if (child == 0) {
     close(fds[0]);
     const std::string fd = std::to_string(fds[1]);
-    execl("/proc/self/exe", "module_bench", kColdLoadFlag, fd.c_str(), static_cast<char*>(nullptr));
+    execl(ZYPH_COLD_LOAD_CHILD, "cold_load_child", ZYPH_MODULE_PATH, fd.c_str(),
+          static_cast<char*>(nullptr));
     std::_Exit(127);
   }
   close(fds[1]);
-  const bool read_all = child > 0 && read(fds[0], &times, sizeof times) == sizeof times;
+  long long parts[3] = {0, 0, 0};
+  const bool read_all = child > 0 && read(fds[0], parts, sizeof parts) == sizeof parts;
+  times.open = parts[0];
+  times.first = parts[1];
+  times.second = parts[2];
   close(fds[0]);
   int status = 0;
   return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
@@ -262,8 +241,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
                   counter(interleaved->second, "floor_us"), counter(interleaved->second, "ratio"));
     const double instances = rate("BM_RuntimeInstancesOfOperatingSystem", 1);
     if (module1 > 0 && floor1 > 0 && instances > 0)
-      std::printf("  of which the runtime's two instances %.2f us; without them, module/floor %.2f\n",
-                  1e6 / instances, (1e6 / module1 - 1e6 / instances) * floor1 / 1e6);
+      std::printf(
+          "  of which the runtime's two instances %.2f us; without them, module/floor %.2f\n",
+          1e6 / instances, (1e6 / module1 - 1e6 / instances) * floor1 / 1e6);
     for (int threads = 2; threads <= 8; threads *= 2) {
       const double module = rate("BM_EnumerateOperatingSystem", threads);
       const double floor = rate("BM_FloorOfOperatingSystem", threads);
@@ -299,7 +279,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], kColdLoadFlag) == 0) coldLoadChild(std::atoi(argv[2]));
   if (!zyph_testing::insideSandbox()) {
     std::fprintf(stderr,
                  "module_bench loads the module, which reads and creates files under /opt/korvat:\n"

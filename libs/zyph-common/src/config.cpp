@@ -8,6 +8,7 @@
 
 #include "zyph/file_writer.h"
 #include "zyph/log.h"
+#include "zyph/xml_file.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "zyph/parser.h"
 
-#include <stdexcept>
-
 #include <boost/regex.hpp>
 
 #include "zyph/log.h"
@@ -62,7 +60,8 @@ bool Parser::match(const std::string& pattern, bool all) {
   const boost::regex expression = compileRegex(pattern);
 
   std::vector<std::vector<std::string> > found;
-  try {
+  // A search the library gives up on is no match at all, not the matches found before it gave up.
+  const bool searched = searchOrAbandon("Parser: regular expression search", pattern, [&] {
     if (all) {
       // Each later search continues where the previous match ended, sees the text before it (so
       // anchors and word boundaries know it is not the start of the text) and, after an empty
@@ -75,15 +74,9 @@ bool Parser::match(const std::string& pattern, bool all) {
       boost::smatch what;
       if (boost::regex_search(m_text, what, expression)) found.push_back(groupsOf(what));
     }
-  } catch (const boost::regex_error&) {
-    throw;
-  } catch (const std::runtime_error& error) {
-    // The library gave up on this text (too complex, or out of its own stack): no match at all,
-    // not the matches found before it gave up.
-    ZYPH_LOG_ERROR("Parser: regular expression search abandoned, taken as no match: " << error.what()
-                   << " pattern=" << pattern);
-    return false;
-  }
+    return true;
+  });
+  if (!searched) return false;
   m_matches.swap(found);
   return !m_matches.empty();
 }

@@ -1,11 +1,9 @@
 #include "zyph/util.h"
 
 #include <cctype>
-#include <stdexcept>
 
 #include <boost/regex.hpp>
 
-#include "zyph/log.h"
 #include "zyph/regex.h"
 
 namespace ZYPH {
@@ -23,16 +21,8 @@ std::string toupperString(std::string text) {
 
 bool match(const std::string& pattern, const std::string& text) {
   const boost::regex expression = compileRegex(pattern);
-  try {
-    return boost::regex_match(text, expression);
-  } catch (const boost::regex_error&) {
-    throw;
-  } catch (const std::runtime_error& error) {
-    // The library gave up on this text (too complex, or out of its own stack).
-    ZYPH_LOG_ERROR("Regular expression match abandoned, taken as no match: " << error.what()
-                   << " pattern=" << pattern);
-    return false;
-  }
+  return searchOrAbandon("Regular expression match", pattern,
+                         [&] { return boost::regex_match(text, expression); });
 }
 
 }  // namespace Util

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "cimom/values.h"
 #include "cimple/features.h"
@@ -11,7 +10,6 @@ namespace cimom {
 
 using cimple::Meta_Feature;
 using cimple::Meta_Property;
-using cimple::Meta_Reference;
 
 namespace {
 

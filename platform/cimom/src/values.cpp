@@ -28,7 +28,7 @@ bool parseScalar(std::uint16_t type, const std::string& text, T& value) {
     if (strcasecmp(text.c_str(), "false") == 0) return value = false, true;
     return false;
   } else if constexpr (std::is_same<T, cimple::String>::value) {
-    value.assign(cimple::String(text.c_str()));
+    value.assign(text.c_str());
     return true;
   } else if constexpr (std::is_same<T, cimple::Datetime>::value) {
     return value.set(text.c_str());

@@ -17,6 +17,10 @@ extern "C" int cimple_cmpi_adapter(void* kind, void* state, void* registration, 
 
 namespace {
 
+// Copies the runtime's version symbol at load, so that the module does not load with a runtime of
+// another version. Written through a volatile, so no optimisation drops the reference.
+[[gnu::used]] volatile int runtimeVersionPin = __cimple_version_1_1_0;
+
 const char* module_name = "ZYPH_System_Module";
 
 Registration* registrations = nullptr;

@@ -59,17 +59,12 @@ bool isZoneNameCharacter(char c) {
          c == '+' || c == '_' || c == '/';
 }
 
-// True when `name` is a relative path written the one plain way: no leading '/', no empty
-// component (so no "//", no trailing '/', not the empty name), no "." or ".." component.
+// True when `name` is a relative path written the one plain way: no leading '/' and no empty
+// component (so no "//", no trailing '/', not the empty name). "." and ".." components need no
+// test here: the character gate refuses every dot.
 bool isCanonical(const std::string& name) {
-  std::string::size_type start = 0;
-  for (;;) {
-    const std::string::size_type end = name.find('/', start);
-    const std::string component = name.substr(start, end == std::string::npos ? end : end - start);
-    if (component.empty() || component == "." || component == "..") return false;
-    if (end == std::string::npos) return true;
-    start = end + 1;
-  }
+  return !name.empty() && name.front() != '/' && name.back() != '/' &&
+         name.find("//") == std::string::npos;
 }
 
 // Puts the components of `path` on the stack `pending`, the first one on top (at the back).

@@ -17,8 +17,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "zyph/xml_file.h"
-
 namespace ZYPH {
 
 // What one file-status query found at a path: no file, an error, or one version of a file, told
@@ -113,7 +111,8 @@ class Config {
   // Writes the value into the newest file and saves it, unless the value in force (looked up
   // through the two-argument get's virtual slot) is already equal. False when there is no file, the
   // file cannot be changed or saved, or the name or value is not text that the file can hold and
-  // read back as it is (see isXmlText); nothing is written then, and the value is never logged.
+  // read back as it is (isXmlText in zyph/xml_file.h); nothing is written then, and the value is
+  // never logged.
   virtual bool set(const std::string& name, const std::string& value);
   // Clears the map and fills it with every property, newer files overriding older ones.
   virtual void getValues(std::map<std::string, std::string>& values);

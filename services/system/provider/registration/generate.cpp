@@ -9,10 +9,10 @@
 #include "ZYPH_OperatingSystem.h"
 #include "registration_files.h"
 
-// The schema objects pin the runtime's version by reading this symbol at load. This program reads
-// only their meta records, and it runs on the build machine whatever runtime the module is built
-// against (an installed one, or ours built with a sanitizer), so it defines the runtime's one
-// symbol itself instead of loading the runtime.
+// Unoptimised, the runtime's header leaves a reference to this symbol in every schema object. This
+// program reads only their meta records, and it runs on the build machine whatever runtime the
+// module is built against (an installed one, or ours built with a sanitizer), so it defines the
+// runtime's one symbol itself instead of loading the runtime.
 extern "C" {
 int __cimple_version_1_1_0 = 1;
 }

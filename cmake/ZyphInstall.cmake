@@ -30,5 +30,7 @@ function(zyph_install_linked target)
     BUILD_WITH_INSTALL_RPATH ON
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/installed
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/installed)
+  get_target_property(no_soname ${target} NO_SONAME)
+  set_target_properties(${copy} PROPERTIES NO_SONAME "${no_soname}")
   install(TARGETS ${copy} ${ARGN})
 endfunction()

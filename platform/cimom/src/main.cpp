@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "cimom/module.h"
-#include "cimom/class_mof.h"
 #include "cimom/mof.h"
 #include "cimom/values.h"
+#include "mof/class_mof.h"
+#include "mof/literals.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ std::string enumeration(const std::vector<cimom::InstancePtr>& instances, bool j
     const cimple::Instance* instance = instances[i].get();
     if (json) {
       out += i ? ",\n  " : "\n  ";
-      out += names ? cimom::jsonString(cimom::objectPath(instance)) : cimom::instanceJson(instance);
+      out += names ? mof::jsonString(cimom::objectPath(instance)) : cimom::instanceJson(instance);
     } else if (names) {
       out += cimom::objectPath(instance) + "\n";
     } else {
@@ -196,7 +197,7 @@ int run(const CommandLine& line) {
   if (!meta_class) return report("unknown class " + line.words[0], kExitUnknownName);
 
   if (line.command == "describe") {
-    std::fputs(cimom::classMof(meta_class, line.all).c_str(), stdout);
+    std::fputs(mof::classMof(meta_class, line.all).c_str(), stdout);
   } else if (line.command == "enumerate") {
     std::vector<cimom::InstancePtr> instances;
     if (!module->enumerate(meta_class, instances, error)) return report(error);

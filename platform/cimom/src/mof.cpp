@@ -5,8 +5,12 @@
 
 #include "cimom/values.h"
 #include "cimple/features.h"
+#include "mof/literals.h"
 
 namespace cimom {
+
+using mof::jsonString;
+using mof::mofString;
 
 using cimple::Meta_Feature;
 using cimple::Meta_Property;

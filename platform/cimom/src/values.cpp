@@ -11,16 +11,20 @@
 #include <vector>
 
 #include "cimple/features.h"
+#include "mof/literals.h"
 
 namespace cimom {
 
 using cimple::Meta_Property;
+using mof::jsonString;
+using mof::mofString;
+using mof::typeName;
 
 namespace {
 
 // Parses one element of type T; false when `text` does not spell a value of T.
 template <class T>
-bool parseScalar(std::uint16_t type, const std::string& text, T& value) {
+bool parseScalar(const std::string& text, T& value) {
   const char* begin = text.data();
   const char* end = begin + text.size();
   if constexpr (std::is_same<T, bool>::value) {
@@ -32,16 +36,15 @@ bool parseScalar(std::uint16_t type, const std::string& text, T& value) {
     return true;
   } else if constexpr (std::is_same<T, cimple::Datetime>::value) {
     return value.set(text.c_str());
+  } else if constexpr (std::is_same<T, cimple::char16>::value) {
+    if (text.size() != 1) return false;
+    value = static_cast<unsigned char>(text[0]);
+    return true;
   } else if constexpr (std::is_floating_point<T>::value) {
     if (text.empty()) return false;
     auto result = std::from_chars(begin, end, value);
     return result.ec == std::errc() && result.ptr == end;
   } else {
-    if (type == cimple::CHAR16) {
-      if (text.size() != 1) return false;
-      value = static_cast<T>(static_cast<unsigned char>(text[0]));
-      return true;
-    }
     if (text.empty()) return false;
     auto result = std::from_chars(begin, end, value);
     return result.ec == std::errc() && result.ptr == end;
@@ -63,7 +66,7 @@ std::vector<std::string> splitList(const std::string& text) {
 enum class Style { kMof, kJson };
 
 template <class T>
-std::string formatScalar(std::uint16_t type, const T& value, Style style) {
+std::string formatScalar(const T& value, Style style) {
   if constexpr (std::is_same<T, bool>::value) {
     return value ? "true" : "false";
   } else if constexpr (std::is_same<T, cimple::String>::value) {
@@ -76,14 +79,13 @@ std::string formatScalar(std::uint16_t type, const T& value, Style style) {
     std::snprintf(text, sizeof text, "%.*g", std::numeric_limits<T>::max_digits10,
                   static_cast<double>(value));
     return text;
+  } else if constexpr (std::is_same<T, cimple::char16>::value) {
+    std::string one(1, static_cast<char>(value.code()));
+    if (style == Style::kJson) return jsonString(one);
+    if (one == "'") return "'\\''";
+    std::string literal = mofString(one);
+    return "'" + literal.substr(1, literal.size() - 2) + "'";
   } else {
-    if (type == cimple::CHAR16) {
-      std::string one(1, static_cast<char>(value));
-      if (style == Style::kJson) return jsonString(one);
-      if (one == "'") return "'\\''";
-      std::string literal = mofString(one);
-      return "'" + literal.substr(1, literal.size() - 2) + "'";
-    }
     return std::to_string(value);
   }
 }
@@ -100,11 +102,11 @@ std::string formatValue(const Meta_Property* property, const void* member, Style
       text = style == Style::kMof ? "{" : "[";
       for (std::size_t i = 0; i < p.value.size(); ++i) {
         if (i > 0) text += ", ";
-        text += formatScalar(property->type, p.value[i], style);
+        text += formatScalar(p.value[i], style);
       }
       text += style == Style::kMof ? "}" : "]";
     } else {
-      text = formatScalar(property->type, p.value, style);
+      text = formatScalar(p.value, style);
     }
   });
   return text;
@@ -121,13 +123,13 @@ bool parseValue(const Meta_Property* property, const std::string& text, void* me
       V items;
       for (const std::string& item : splitList(text)) {
         std::decay_t<decltype(items[0])> value{};
-        if (!parseScalar(property->type, item, value)) return;
+        if (!parseScalar(item, value)) return;
         items.append(value);
       }
       p.set(items);
     } else {
       V value{};
-      if (!parseScalar(property->type, text, value)) return;
+      if (!parseScalar(text, value)) return;
       p.set(value);
     }
     parsed = true;

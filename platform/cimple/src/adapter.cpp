@@ -161,6 +161,82 @@ CMPIStatus enumerate_instances(CMPIInstanceMI* mi, const CMPIContext* /*context*
   return cim_status(status, false);
 }
 
+// An instance of the class of `full` in which only the key properties are set, to those of `full`.
+Instance* path_of(const Instance* full) {
+  const Meta_Class* meta_class = full->meta_class;
+  Instance* path = create(meta_class, false);
+  nullify_properties(path);
+  for (std::size_t i = 0; i < meta_class->num_meta_features; ++i) {
+    const Meta_Feature* feature = meta_class->meta_features[i];
+    if (!is_key(feature)) continue;
+    visit_property(reinterpret_cast<const Meta_Property*>(feature), member_of(full, feature),
+                   [&](const auto& value) {
+                     typedef std::decay_t<decltype(value)> P;
+                     *static_cast<P*>(member_of(path, feature)) = value;
+                   });
+  }
+  return path;
+}
+
+CMPIStatus enumerate_instance_names(CMPIInstanceMI* mi, const CMPIContext* /*context*/,
+                                    CMPIInstanceSink sink, void* data) {
+  Adapter_State* state = state_of(mi);
+  std::vector<Instance*> instances;
+  int status;
+  {
+    Lock lock(state);
+    status = enumerate(state, instances);
+  }
+  for (Instance* instance : instances) {
+    if (sink) sink(path_of(instance), data);
+    destroy(instance);
+  }
+  return cim_status(status, false);
+}
+
+// Hands the provider a create, modify or delete of the instances `first` (the path, or the new
+// instance of a create) and `second`; the CIM status of its answer.
+CMPIStatus change_instance(CMPIInstanceMI* mi, int operation, const Instance* first,
+                           const Instance* second) {
+  Adapter_State* state = state_of(mi);
+  const Meta_Class* meta_class = state->registration->meta_class;
+  if (!first) return cim_status_of(CMPI_RC_ERR_INVALID_PARAMETER);
+  if (!same_class(first->meta_class, meta_class) ||
+      (second && !same_class(second->meta_class, meta_class)))
+    return cim_status_of(CMPI_RC_ERR_INVALID_CLASS);
+  Lock lock(state);
+  int status = ensure_provider(state);
+  if (status == 0)
+    status = call(state, operation, state->provider, const_cast<Instance*>(first),
+                  const_cast<Instance*>(second));
+  return cim_status(status, false);
+}
+
+CMPIStatus create_instance(CMPIInstanceMI* mi, const CMPIContext* /*context*/,
+                           const CMPIResult* /*result*/, const Instance* /*path*/,
+                           const Instance* instance) {
+  return change_instance(mi, OPERATION_CREATE_INSTANCE, instance, nullptr);
+}
+
+CMPIStatus modify_instance(CMPIInstanceMI* mi, const CMPIContext* /*context*/,
+                           const CMPIResult* /*result*/, const Instance* path,
+                           const Instance* instance, const char** /*properties*/) {
+  if (!instance) return cim_status_of(CMPI_RC_ERR_INVALID_PARAMETER);
+  return change_instance(mi, OPERATION_MODIFY_INSTANCE, path, instance);
+}
+
+CMPIStatus delete_instance(CMPIInstanceMI* mi, const CMPIContext* /*context*/,
+                           const CMPIResult* /*result*/, const Instance* path) {
+  return change_instance(mi, OPERATION_DELETE_INSTANCE, path, nullptr);
+}
+
+// Queries are not served.
+CMPIStatus exec_query(CMPIInstanceMI* /*mi*/, const CMPIContext* /*context*/,
+                      CMPIInstanceSink /*sink*/, void* /*data*/, const char* /*query*/,
+                      const char* /*language*/) {
+  return cim_status_of(CMPI_RC_ERR_NOT_SUPPORTED);
+}
+
 CMPIStatus get_instance(CMPIInstanceMI* mi, const CMPIContext* /*context*/, const Instance* keys,
                         Instance** result) {
   Adapter_State* state = state_of(mi);
@@ -236,8 +312,14 @@ CMPIStatus invoke_method(CMPIMethodMI* mi, const CMPIContext* /*context*/, const
   return cim_status_of(CMPI_RC_OK);
 }
 
-const CMPIInstanceMIFT kInstanceFunctions = {instance_cleanup, enumerate_instances, get_instance};
-const CMPIMethodMIFT kMethodFunctions = {method_cleanup, invoke_method};
+const char kAdapterName[] = "cimplecmpiadap";
+
+const CMPIInstanceMIFT kInstanceFunctions = {
+    kCMPIVersion,    kCMPIVersion,     kAdapterName,     instance_cleanup,
+    enumerate_instance_names, enumerate_instances, get_instance,  create_instance,
+    modify_instance, delete_instance,  exec_query};
+const CMPIMethodMIFT kMethodFunctions = {kCMPIVersion, kCMPIVersion, kAdapterName, method_cleanup,
+                                         invoke_method};
 
 }  // namespace
 

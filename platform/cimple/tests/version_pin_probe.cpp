@@ -1,22 +1,17 @@
-// Loads a copy of the runtime library and then a provider module against it, in this process
-// only, and says whether the module loaded. Usage: version_pin_probe RUNTIME.so MODULE.so
-// Prints "loaded" (exit 0) or "refused: " and dlerror's text (exit 1); 2 when the runtime itself
-// does not load.
+// Loads a provider module in this process only and says whether it loaded. The runtime that the
+// module gets is the libcimple.so that the loader finds first: a test chooses it with
+// LD_LIBRARY_PATH. Usage: version_pin_probe MODULE.so
+// Prints "loaded" (exit 0) or "refused: " and dlerror's text (exit 1).
 #include <dlfcn.h>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: version_pin_probe RUNTIME.so MODULE.so\n");
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: version_pin_probe MODULE.so\n");
     return 2;
   }
-  // A module's need for libcimple.so is met by the copy already loaded under that name.
-  if (!dlopen(argv[1], RTLD_NOW | RTLD_GLOBAL)) {
-    std::printf("runtime refused: %s\n", dlerror());
-    return 2;
-  }
-  if (!dlopen(argv[2], RTLD_NOW | RTLD_LOCAL)) {
+  if (!dlopen(argv[1], RTLD_NOW | RTLD_LOCAL)) {
     std::printf("refused: %s\n", dlerror());
     return 1;
   }

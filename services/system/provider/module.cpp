@@ -1,5 +1,8 @@
 // The module's outward face: its two registrations and the entry points that the object manager
 // and the runtime look up by name.
+#include <cstddef>
+#include <mutex>
+
 #include "ZYPH_ComputerSystem.h"
 #include "ZYPH_OperatingSystem.h"
 #include "dispatch.h"
@@ -54,6 +57,76 @@ void* createInterface(AdapterState& state, Registration& registration, void* bro
   return mi;
 }
 
+// The CMPI instance interface as the standard lays it out; the module needs no CMPI header. Only
+// modifyInstance is called here, the other entries are copied as they are.
+struct CmpiStatus {
+  int rc;
+  void* msg;
+};
+typedef void (*CmpiFunction)();
+typedef CmpiStatus (*CmpiModifyInstance)(void* mi, const void* context, const void* result,
+                                         const void* path, const void* instance,
+                                         const char** properties);
+struct CmpiInstanceTable {
+  int ftVersion;
+  int miVersion;
+  const char* miName;
+  CmpiFunction cleanup;
+  CmpiFunction enumerateInstanceNames;
+  CmpiFunction enumerateInstances;
+  CmpiFunction getInstance;
+  CmpiFunction createInstance;
+  CmpiModifyInstance modifyInstance;
+  CmpiFunction deleteInstance;
+  CmpiFunction execQuery;
+};
+static_assert(offsetof(CmpiInstanceTable, modifyInstance) == 56 &&
+                  sizeof(CmpiInstanceTable) == 80,
+              "the CMPI instance table as the standard lays it out on LP64");
+struct CmpiInstanceInterface {
+  void* hdl;
+  const CmpiInstanceTable* ft;
+};
+const int kCmpiVersion = 100;
+const int kCmpiNotSupported = 7;
+
+// Both providers refuse every modify. The runtime's adapter, having handed on that refusal, frees
+// the request's instance twice and so corrupts the object manager's heap: the modify is answered
+// here instead, before the adapter sees it, with the status that the refusal would have given.
+CmpiStatus refuseModify(void*, const void*, const void*, const void*, const void*, const char**) {
+  return {kCmpiNotSupported, nullptr};
+}
+
+// A provider's copy of the adapter's instance table, with modifyInstance refused; made from the
+// first table of a version that has that entry, then kept.
+struct GuardedTable {
+  bool made;
+  CmpiInstanceTable table;
+};
+GuardedTable computerSystemTable;
+GuardedTable operatingSystemTable;
+// Orders the factories' writes of the tables and of the interface objects' table pointers.
+std::mutex guardLock;
+
+// The instance interface of `registration`, pointing at `guarded` instead of the adapter's own
+// table. The adapter sets its own table again on every call, so the table pointer is set after
+// every call; a table of a version without modifyInstance is left as it is.
+void* createGuardedInstanceInterface(AdapterState& state, Registration& registration,
+                                     GuardedTable& guarded, void* broker, void* context) {
+  std::lock_guard<std::mutex> lock(guardLock);
+  CmpiInstanceInterface* mi = static_cast<CmpiInstanceInterface*>(
+      createInterface(state, registration, broker, context, 'I'));
+  if (!mi || !mi->ft || mi->ft == &guarded.table) return mi;
+  if (mi->ft->ftVersion < kCmpiVersion || mi->ft->miVersion < kCmpiVersion) return mi;
+  if (!guarded.made) {
+    guarded.table = *mi->ft;
+    guarded.table.modifyInstance = refuseModify;
+    guarded.made = true;
+  }
+  mi->ft = &guarded.table;
+  return mi;
+}
+
 }  // namespace
 
 extern "C" {
@@ -62,8 +135,8 @@ ZYPH_EXPORT Registration* cimple_module() { return registrations; }
 
 ZYPH_EXPORT void* ZYPH_ComputerSystem_Provider_Create_InstanceMI(void* broker, void* context,
                                                                  void* /*status*/) {
-  return createInterface(computerSystemAdapterState, computerSystemRegistration, broker, context,
-                         'I');
+  return createGuardedInstanceInterface(computerSystemAdapterState, computerSystemRegistration,
+                                        computerSystemTable, broker, context);
 }
 
 ZYPH_EXPORT void* ZYPH_ComputerSystem_Provider_Create_MethodMI(void* broker, void* context,
@@ -74,8 +147,8 @@ ZYPH_EXPORT void* ZYPH_ComputerSystem_Provider_Create_MethodMI(void* broker, voi
 
 ZYPH_EXPORT void* ZYPH_OperatingSystem_Provider_Create_InstanceMI(void* broker, void* context,
                                                                   void* /*status*/) {
-  return createInterface(operatingSystemAdapterState, operatingSystemRegistration, broker,
-                         context, 'I');
+  return createGuardedInstanceInterface(operatingSystemAdapterState, operatingSystemRegistration,
+                                        operatingSystemTable, broker, context);
 }
 
 ZYPH_EXPORT void* ZYPH_OperatingSystem_Provider_Create_MethodMI(void* broker, void* context,

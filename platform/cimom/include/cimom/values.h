@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "cimom/literals.h"
 #include "cimple/cimple.h"
 
 namespace cimom {

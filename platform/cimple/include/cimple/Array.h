@@ -8,6 +8,7 @@
 
 #include "cimple/Datetime.h"
 #include "cimple/String.h"
+#include "cimple/char16.h"
 #include "cimple/config.h"
 
 namespace cimple {

@@ -17,5 +17,6 @@
 #include "cimple/Registration.h"
 #include "cimple/String.h"
 #include "cimple/Type.h"
+#include "cimple/char16.h"
 #include "cimple/config.h"
 #include "cimple/flags.h"

@@ -17,13 +17,13 @@ typedef unsigned long long uint64;
 typedef long long sint64;
 typedef float real32;
 typedef double real64;
-typedef unsigned short char16;
 
 }  // namespace cimple
 
 // Exported by the runtime; a module that refers to it does not load with a runtime of another
-// version.
-extern "C" CIMPLE_EXPORT int __cimple_version_1_1_0;
+// version. Declared with C++ linkage: as a global variable its symbol name is the same either way,
+// but a unit that also declares it inside extern "C" does not compile.
+extern CIMPLE_EXPORT int __cimple_version_1_1_0;
 
 // The runtime's own units define CIMPLE_BUILDING_RUNTIME: they are the runtime, not built
 // against it.

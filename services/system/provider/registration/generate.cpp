@@ -12,10 +12,9 @@
 // Unoptimised, the runtime's header leaves a reference to this symbol in every schema object. This
 // program reads only their meta records, and it runs on the build machine whatever runtime the
 // module is built against (an installed one, or ours built with a sanitizer), so it defines the
-// runtime's one symbol itself instead of loading the runtime.
-extern "C" {
+// runtime's one symbol itself instead of loading the runtime. It is declared, by the runtime's
+// header, with C++ linkage.
 int __cimple_version_1_1_0 = 1;
-}
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "registration_files.h"
 
-#include "cimom/class_mof.h"
-#include "cimom/literals.h"
+#include "mof/class_mof.h"
+#include "mof/literals.h"
 
 namespace registration {
 
@@ -12,7 +12,7 @@ const char kSfcbFile[] = "ZYPH_System.sfcb.reg";
 namespace {
 
 std::string property(const char* name, const std::string& value) {
-  return std::string("    ") + name + " = " + cimom::mofString(value) + ";\n";
+  return std::string("    ") + name + " = " + mof::mofString(value) + ";\n";
 }
 
 // "by NAME VERSION (VENDOR)", for the files' first comment.
@@ -32,7 +32,7 @@ std::string classesMof(const Module& module) {
       "//   SFCB:        sfcbstage -n " + module.name_space + " -r " + kSfcbFile + " " +
       kClassesFile + "\n";
   for (const Provider& provider : module.providers)
-    out += "\n" + cimom::classMof(provider.meta_class, false);
+    out += "\n" + mof::classMof(provider.meta_class, false);
   return out;
 }
 
@@ -55,7 +55,7 @@ std::string pegasusRegistration(const Module& module) {
            property("ProviderModuleName", module.name) + property("ProviderName", provider.name) +
            property("CapabilityID", provider.meta_class->name) +
            property("ClassName", provider.meta_class->name) +
-           "    Namespaces = {" + cimom::mofString(module.name_space) + "};\n"
+           "    Namespaces = {" + mof::mofString(module.name_space) + "};\n"
            "    ProviderType = {2, 5};  // instance, method\n"
            "    SupportedProperties = NULL;  // all\n"
            "    SupportedMethods = NULL;  // all\n"

@@ -6,11 +6,11 @@
 
 #include "cimple/cimple.h"
 
-namespace cimom {
+namespace mof {
 
 // The MOF class declaration of `meta_class`: class qualifiers, the superclass, and the features
 // that the class declares or overrides (with `inherited`, every feature), each with its
 // qualifiers, array brackets and default; methods with their parameters.
 std::string classMof(const cimple::Meta_Class* meta_class, bool inherited);
 
-}  // namespace cimom
+}  // namespace mof

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace cimom {
+namespace mof {
 
 // The MOF name of a CIM type code ("uint16", "string", ...), or "unknown".
 const char* typeName(std::uint16_t type);
@@ -14,4 +14,4 @@ std::string mofString(const std::string& text);
 // `text` as a JSON string.
 std::string jsonString(const std::string& text);
 
-}  // namespace cimom
+}  // namespace mof

@@ -1,8 +1,8 @@
-#include "cimom/literals.h"
+#include "mof/literals.h"
 
 #include <cstdio>
 
-namespace cimom {
+namespace mof {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::string mofString(const std::string& text) { return quoted(text, Style::kMof
 
 std::string jsonString(const std::string& text) { return quoted(text, Style::kJson); }
 
-}  // namespace cimom
+}  // namespace mof

@@ -1,4 +1,4 @@
-#include "cimom/class_mof.h"
+#include "mof/class_mof.h"
 
 #include <strings.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cimom/literals.h"
+#include "mof/literals.h"
 
-namespace cimom {
+namespace mof {
 
 using cimple::Meta_Class;
 using cimple::Meta_Feature;
@@ -23,7 +23,7 @@ const char kIndent[] = "    ";
 
 // What a feature record is, tested as the runtime tests it: method flag first, then property,
 // then reference. Our runtime's features.h says the same, but this file builds against any
-// runtime's <cimple/cimple.h>, and that header is our runtime's own.
+// runtime's <cimple/cimple.h>, and that header is our stand-in's own.
 bool isMethod(const Meta_Feature* feature) { return (feature->flags & CIMPLE_FLAG_METHOD) != 0; }
 bool isProperty(const Meta_Feature* feature) {
   return !isMethod(feature) && (feature->flags & CIMPLE_FLAG_PROPERTY) != 0;
@@ -78,6 +78,10 @@ std::string number(const void* cell) {
   return std::to_string(*static_cast<const T*>(cell));
 }
 
+std::string char16Number(const void* cell) {
+  return std::to_string(static_cast<const cimple::char16*>(cell)->code());
+}
+
 std::string defaultMof(const Meta_Property* property) {
   const void* cell = property->value;
   switch (property->type) {
@@ -92,7 +96,7 @@ std::string defaultMof(const Meta_Property* property) {
     case cimple::SINT64: return number<cimple::sint64>(cell);
     case cimple::REAL32: return std::to_string(*static_cast<const float*>(cell));
     case cimple::REAL64: return std::to_string(*static_cast<const double*>(cell));
-    case cimple::CHAR16: return number<cimple::char16>(cell);
+    case cimple::CHAR16: return char16Number(cell);
     case cimple::STRING:
     case cimple::DATETIME: return mofString(*static_cast<const char* const*>(cell));
     default: return "NULL";
@@ -169,4 +173,4 @@ std::string classMof(const Meta_Class* meta_class, bool inherited) {
   return out + "};\n";
 }
 
-}  // namespace cimom
+}  // namespace mof

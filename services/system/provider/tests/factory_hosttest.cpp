@@ -1,5 +1,6 @@
 // The four factory functions, with the runtime's adapter replaced by one that records its
-// arguments and hands out nothing (see fake_adapter.cpp and this test's LD_LIBRARY_PATH).
+// arguments and hands out nothing, or an instance interface of its own (see fake_adapter.cpp and
+// this test's LD_LIBRARY_PATH).
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -8,20 +9,31 @@
 #include <string>
 #include <vector>
 
+#include "cmpi/cmpi.h"
 #include "fake_adapter.h"
 #include "module_harness.h"
 
 namespace {
 
 typedef void* (*Factory)(void* broker, void* context, void* status);
+typedef const std::vector<FakeAdapterCall>* (*Calls)();
+
+// The recording adapter that the module loaded, or null when the real one was loaded.
+void* fakeAdapter() {
+  void* adapter = dlopen("libcimplecmpiadap.so", RTLD_NOW | RTLD_NOLOAD);
+  if (adapter && !dlsym(adapter, "fake_adapter_calls")) return nullptr;
+  return adapter;
+}
+
+template <class F>
+F fakeFunction(const char* name) {
+  return reinterpret_cast<F>(dlsym(fakeAdapter(), name));
+}
 
 TEST(Factories, HandTheAdapterTheirProvidersRegistrationBlockAndLetter) {
   module_testing::Module module;
-  void* adapter = dlopen("libcimplecmpiadap.so", RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(adapter, nullptr) << "the module did not load the recording adapter";
-  typedef const std::vector<FakeAdapterCall>* (*Calls)();
-  Calls calls = reinterpret_cast<Calls>(dlsym(adapter, "fake_adapter_calls"));
-  ASSERT_NE(calls, nullptr) << "the real adapter was loaded instead of the recording one";
+  ASSERT_NE(fakeAdapter(), nullptr) << "the module did not load the recording adapter";
+  Calls calls = fakeFunction<Calls>("fake_adapter_calls");
 
   struct Case {
     const char* factory;
@@ -68,6 +80,59 @@ TEST(Factories, HandTheAdapterTheirProvidersRegistrationBlockAndLetter) {
   }
   EXPECT_NE(blockOf[0], blockOf[1]);
   EXPECT_EQ(std::memcmp(status, untouched, sizeof status), 0) << "the status is neither read nor written";
+}
+
+// The adapter, having handed a refused modify on, frees the instance twice: each instance factory
+// hands out the adapter's interface object with a table of the module's own, in which only
+// modifyInstance differs, and that one answers "not supported" without entering the adapter.
+TEST(Factories, AnswerModifyThemselvesAndKeepTheRestOfTheAdaptersInterface) {
+  module_testing::Module module;
+  ASSERT_NE(fakeAdapter(), nullptr) << "the module did not load the recording adapter";
+  Calls calls = fakeFunction<Calls>("fake_adapter_calls");
+  FakeAdapterHandOut handOut = fakeFunction<FakeAdapterHandOut>("fake_adapter_hand_out");
+  FakeAdapterModifyCalls modifyCalls =
+      fakeFunction<FakeAdapterModifyCalls>("fake_adapter_modify_calls");
+
+  for (const char* name : {"ZYPH_ComputerSystem_Provider_Create_InstanceMI",
+                           "ZYPH_OperatingSystem_Provider_Create_InstanceMI"}) {
+    SCOPED_TRACE(name);
+    Factory factory = reinterpret_cast<Factory>(module.symbol(name));
+    ASSERT_NE(factory, nullptr);
+
+    handOut(kCMPIVersion);
+    // The adapter sets its own table again on every call: the module's must be set every time.
+    for (int round = 0; round < 2; ++round) {
+      CMPIInstanceMI* mi = static_cast<CMPIInstanceMI*>(factory(nullptr, nullptr, nullptr));
+      ASSERT_NE(mi, nullptr);
+      void* block = calls()->back().state;
+      const CMPIInstanceMIFT* own = static_cast<const CMPIInstanceMIFT*>(block);
+      EXPECT_EQ(mi->hdl, block) << "the adapter's handle is kept";
+      ASSERT_NE(mi->ft, own) << "round " << round;
+      EXPECT_EQ(mi->ft->ftVersion, own->ftVersion);
+      EXPECT_EQ(mi->ft->miVersion, own->miVersion);
+      EXPECT_EQ(mi->ft->miName, own->miName);
+      EXPECT_EQ(mi->ft->cleanup, own->cleanup);
+      EXPECT_EQ(mi->ft->enumerateInstanceNames, own->enumerateInstanceNames);
+      EXPECT_EQ(mi->ft->enumerateInstances, own->enumerateInstances);
+      EXPECT_EQ(mi->ft->getInstance, own->getInstance);
+      EXPECT_EQ(mi->ft->createInstance, own->createInstance);
+      EXPECT_EQ(mi->ft->deleteInstance, own->deleteInstance);
+      EXPECT_EQ(mi->ft->execQuery, own->execQuery);
+
+      const int entered = modifyCalls();
+      CMPIStatus status = mi->ft->modifyInstance(mi, nullptr, nullptr, nullptr, nullptr, nullptr);
+      EXPECT_EQ(status.rc, CMPI_RC_ERR_NOT_SUPPORTED);
+      EXPECT_EQ(status.msg, nullptr);
+      EXPECT_EQ(modifyCalls(), entered) << "the adapter's own modifyInstance was entered";
+    }
+
+    // A table of an older version, which may end before modifyInstance, is left as it is.
+    handOut(kCMPIVersion - 10);
+    CMPIInstanceMI* mi = static_cast<CMPIInstanceMI*>(factory(nullptr, nullptr, nullptr));
+    ASSERT_NE(mi, nullptr);
+    EXPECT_EQ(mi->ft, static_cast<const CMPIInstanceMIFT*>(calls()->back().state));
+  }
+  handOut(0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What the recording adapter saw of one call.
+// What the recording adapter saw of one call, and how it answers.
 #pragma once
 
 struct FakeAdapterCall {
@@ -12,3 +12,11 @@ struct FakeAdapterCall {
   void** mi;
   void* mi_on_entry;  // what *mi held when the adapter was called
 };
+
+// What the recording adapter hands out from now on: nothing when `version` is 0; otherwise, for
+// the instance interface, an interface object whose table carries `version` in both version
+// fields. As the runtime's adapter, it keeps object and table in the caller's state block (the
+// table at the block's start), with the block's start as hdl, and sets both again on every call.
+typedef void (*FakeAdapterHandOut)(int version);
+// How often the table's own modifyInstance was entered.
+typedef int (*FakeAdapterModifyCalls)();

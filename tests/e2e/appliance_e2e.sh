@@ -38,6 +38,17 @@ refuse() {
 
 "$here/../../examples/appliance/install.sh" /
 rm -rf /etc/network  # a Red Hat-style host, whatever the machine's own /etc holds
+
+# Every example of the help runs as shown, from the module's folder, with the sandbox's host name.
+examples=$("$cimom" --help | sed -n 's/^      \(cimom .*\)$/\1/p')
+[ "$(wc -l <<<"$examples")" -ge 7 ] || fail "the help shows too few examples: $examples"
+tools=$(mktemp -d)
+ln -s "$(readlink -f "$cimom")" "$tools/cimom"
+while IFS= read -r example; do
+    out=$(cd "$(dirname "$module")" && PATH="$tools:$PATH" sh -c "$example" 2>&1)
+    [ $? -eq 0 ] && [ -n "$out" ] || fail "help example failed: $example: $out"
+done <<<"$examples"
+rm -rf "$tools"
 hostname e2e-appliance 2>/dev/null || echo e2e-appliance >/proc/sys/kernel/hostname
 export ZYPH_LOG_LEVEL=error
 
@@ -66,12 +77,19 @@ expect "the instance block follows its path" 0 "^// $os_path\$" enumerate ZYPH_O
 
 expect "get by keys, answered by matching" 0 'Name = "e2e-appliance";' \
     get ZYPH_ComputerSystem Name=e2e-appliance CreationClassName=ZYPH_ComputerSystem
+out=$("$cimom" "$module" ein ZYPH_OperatingSystem)
+[ "$out" = "$os_path" ] || fail "ein ZYPH_OperatingSystem: $out"
+expect "get by the path that ein printed" 0 "^// $os_path\$" gi "$os_path"
+out=$("$cimom" "$module" modify "$os_path" Description=changed 2>&1)
+rc=$?
+[ $rc -eq 1 ] && [ "$out" = "cimom: modify $os_path: CIM error 7 (not supported)" ] ||
+    fail "modify is refused: exit $rc: $out"
 expect "GetTimeZone" 0 '^Timezone = "UTC";$' invoke ZYPH_OperatingSystem GetTimeZone
 expect "SetTimeZone" 0 '^return_value = 0;$' invoke ZYPH_OperatingSystem SetTimeZone TimeZone=Europe/Berlin
 grep -qx 'ZONE="Europe/Berlin"' /etc/sysconfig/clock || fail "clock file: $(cat /etc/sysconfig/clock)"
 [ "$(readlink /etc/localtime)" = /usr/share/zoneinfo/Europe/Berlin ] || fail "localtime: $(readlink /etc/localtime)"
 expect "GetTimeZone after SetTimeZone" 0 '^Timezone = "Europe/Berlin";$' invoke ZYPH_OperatingSystem gettimezone
-expect "SetTimeZone refuses a path" 0 '^return_value = 1;$' invoke ZYPH_OperatingSystem SetTimeZone TimeZone=../../etc/passwd
+expect "SetTimeZone refuses a path" 6 '^return_value = 1;$' invoke ZYPH_OperatingSystem SetTimeZone TimeZone=../../etc/passwd
 [ "$(readlink /etc/localtime)" = /usr/share/zoneinfo/Europe/Berlin ] || fail "a refused zone changed localtime"
 
 rm -f "$ZYPH_SANDBOX_SHUTDOWN_LOG"

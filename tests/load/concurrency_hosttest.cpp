@@ -178,7 +178,7 @@ void readUntilStopped(const module_testing::Module& harness, const std::string& 
     ++counts.csThroughObjectManager;
 
     cimom::InstancePtr record;
-    if (!module->invoke(osClass, "GetTimeZone", {}, record, error)) {
+    if (!module->invoke(osClass, {}, "GetTimeZone", {}, record, error)) {
       failures.add("GetTimeZone: " + error.message);
     } else {
       const auto* zone =

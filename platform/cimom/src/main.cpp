@@ -8,6 +8,7 @@
 #include "cimom/module.h"
 #include "cimom/mof.h"
 #include "cimom/values.h"
+#include "cimple/features.h"
 #include "mof/class_mof.h"
 #include "mof/literals.h"
 
@@ -20,31 +21,42 @@ enum ExitCode {
   kExitLoad = 3,
   kExitUnknownName = 4,
   kExitBadValue = 5,
+  kExitMethodReturned = 6,
 };
 
 const char kHelp[] =
     "Usage: cimom MODULE.so COMMAND [ARGUMENTS] [OPTIONS]\n"
     "Loads the provider module MODULE.so (a path; a bare name is a file in the working\n"
     "directory) and makes one request of it, as a CIM object manager would. Options may\n"
-    "stand anywhere on the line.\n"
+    "stand anywhere on the line. The examples run as shown in the host sandbox over the\n"
+    "sample appliance (host name zyph-sandbox).\n"
     "\n"
-    "Commands:\n"
+    "Commands (short forms as CIM clients write them):\n"
     "  classes                          the classes of the module, one a line\n"
     "      cimom ./libZYPH_System_Module.so classes\n"
     "  describe CLASS [--all]           CLASS as a MOF class declaration; --all adds the\n"
     "                                   inherited features\n"
     "      cimom ./libZYPH_System_Module.so describe ZYPH_OperatingSystem\n"
-    "  enumerate CLASS [--json|--names] every instance of CLASS and its subclasses, as MOF\n"
+    "  enumerate, ei CLASS [--json|--names]\n"
+    "                                   every instance of CLASS and its subclasses, as MOF\n"
     "                                   instance blocks (each after a comment with its path)\n"
     "                                   or a JSON array; --names prints only their paths\n"
     "      cimom ./libZYPH_System_Module.so enumerate ZYPH_ComputerSystem --json\n"
-    "      cimom ./libZYPH_System_Module.so enumerate ZYPH_OperatingSystem --names\n"
-    "  get CLASS KEY=VALUE... [--json]  the instance with these keys (every key of CLASS)\n"
-    "      cimom ./libZYPH_System_Module.so get ZYPH_ComputerSystem Name=appliance "
+    "  ein CLASS [--json]               the same as enumerate CLASS --names\n"
+    "      cimom ./libZYPH_System_Module.so ein ZYPH_OperatingSystem\n"
+    "  get, gi PATH [--json]            the instance at PATH, an instance path as --names\n"
+    "  get, gi CLASS KEY=VALUE... [--json]\n"
+    "                                   prints it, or given by every key of CLASS\n"
+    "      cimom ./libZYPH_System_Module.so get "
+    "'ZYPH_ComputerSystem.CreationClassName=\"ZYPH_ComputerSystem\",Name=\"zyph-sandbox\"'\n"
+    "      cimom ./libZYPH_System_Module.so gi ZYPH_ComputerSystem Name=zyph-sandbox "
     "CreationClassName=ZYPH_ComputerSystem\n"
-    "  invoke CLASS METHOD [NAME=VALUE...] [--json]\n"
-    "                                   calls METHOD with these in-parameters and prints its\n"
-    "                                   return_value and out-parameters\n"
+    "  modify PATH|CLASS NAME=VALUE...  asks the provider to change the instance at PATH (or\n"
+    "                                   given by its keys) to these property values\n"
+    "  invoke, cm CLASS|PATH METHOD [NAME=VALUE...] [--json]\n"
+    "                                   calls METHOD (of the instance at PATH) with these\n"
+    "                                   in-parameters and prints its return_value and\n"
+    "                                   out-parameters\n"
     "      cimom ./libZYPH_System_Module.so invoke ZYPH_OperatingSystem GetTimeZone\n"
     "\n"
     "Methods of ZYPH_OperatingSystem (libZYPH_System_Module.so):\n"
@@ -55,27 +67,30 @@ const char kHelp[] =
     "                                or restarts five seconds later\n"
     "Loading that module also creates provider/provider-runtime.xml and data/ under\n"
     "/opt/korvat/var/lib/zyph/system when service.xml is there. Every other request only\n"
-    "reads.\n"
+    "reads; the module refuses every modify.\n"
     "\n"
-    "Class, method, property and parameter names ignore letter case. Values: integers in\n"
-    "decimal and in range for their type; true or false; text as it stands; date-times in CIM\n"
-    "form, yyyymmddhhmmss.mmmmmm+UUU (UUU: minutes from UTC, sign + or -) or\n"
-    "ddddddddhhmmss.mmmmmm:000 for an interval; arrays as comma-separated lists.\n"
+    "Class, method, property and parameter names ignore letter case; each name may be given\n"
+    "once. Values: integers in decimal and in range for their type; true or false; text as it\n"
+    "stands, or in double quotes as in an instance path (with \\\" \\\\ \\n \\t escapes);\n"
+    "date-times in CIM form, yyyymmddhhmmss.mmmmmm+UUU (UUU: minutes from UTC, sign + or -)\n"
+    "or ddddddddhhmmss.mmmmmm:000 for an interval; arrays as comma-separated lists.\n"
     "\n"
     "Options:\n"
-    "  --json      JSON output (enumerate, get, invoke)\n"
-    "  --names     instance paths only (enumerate)\n"
-    "  --all       inherited features too (describe)\n"
-    "  --help      this text\n"
-    "  --version   the tool's version\n"
+    "  --json        JSON output (enumerate, get, invoke)\n"
+    "  --names       instance paths only (enumerate)\n"
+    "  --all         inherited features too (describe)\n"
+    "  -h, --help    this text\n"
+    "  -V, --version the tool's version\n"
     "\n"
     "Exit codes:\n"
-    "  0  success\n"
+    "  0  success (for invoke: the method's return_value is 0)\n"
     "  1  the provider failed or refused the request (its CIM status is shown)\n"
     "  2  bad command line\n"
     "  3  the module does not load, or lacks an entry point\n"
     "  4  unknown class, method, property or parameter, or no provider for the class\n"
-    "  5  a value that does not parse as its type, or is not allowed where it is given\n";
+    "  5  a value that does not parse as its type, is given twice, or is not allowed where\n"
+    "     it is given\n"
+    "  6  the method ran and its return_value is not 0 (the output shows it)\n";
 
 int report(const std::string& message, int code) {
   std::fprintf(stderr, "cimom: %s\n", message.c_str());
@@ -98,16 +113,34 @@ int usage(const std::string& message) {
 struct CommandLine {
   std::string module;
   std::string command;
-  std::vector<std::string> words;  // class, method
+  std::string target;  // a class, or an instance path
+  std::string method;
   std::vector<cimom::NamedValue> values;
   bool json = false;
   bool all = false;
   bool names = false;
 };
 
+// What each command takes after its name: a target (class or path), a method, Name=Value pairs,
+// and which options apply.
+struct Shape {
+  const char* command;
+  const char* alias;
+  bool target, path, method, values, json, all, names;
+};
+const Shape kShapes[] = {
+    {"classes", nullptr, false, false, false, false, false, false, false},
+    {"describe", nullptr, true, false, false, false, false, true, false},
+    {"enumerate", "ei", true, false, false, false, true, false, true},
+    {"ein", nullptr, true, false, false, false, true, false, true},
+    {"get", "gi", true, true, false, true, true, false, false},
+    {"modify", nullptr, true, true, false, true, false, false, false},
+    {"invoke", "cm", true, true, true, true, true, false, false},
+};
+
 // Splits the arguments into options, wherever they stand, and in order the module, the command,
-// words and Name=Value pairs; an empty text on success, else what is wrong. --help and --version
-// are handled before.
+// its target and method, and Name=Value pairs (their values unquoted); an empty text on success,
+// else what is wrong. --help and --version are handled before.
 std::string parse(int argc, char** argv, CommandLine& line) {
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i) {
@@ -118,7 +151,7 @@ std::string parse(int argc, char** argv, CommandLine& line) {
       line.all = true;
     } else if (arg == "--names") {
       line.names = true;
-    } else if (arg.compare(0, 2, "--") == 0) {
+    } else if (arg.size() > 1 && arg[0] == '-') {
       return "unknown option " + arg;
     } else {
       positional.push_back(arg);
@@ -128,39 +161,38 @@ std::string parse(int argc, char** argv, CommandLine& line) {
     return positional.empty() ? "missing module and command" : "missing command";
   line.module = positional[0];
   line.command = positional[1];
-  for (std::size_t i = 2; i < positional.size(); ++i) {
-    const std::string& arg = positional[i];
+  const Shape* shape = nullptr;
+  for (const Shape& s : kShapes)
+    if (line.command == s.command || (s.alias && line.command == s.alias)) shape = &s;
+  if (!shape) return "unknown command " + line.command;
+  line.command = shape->command;
+  if (line.command == "ein") {
+    line.command = "enumerate";
+    line.names = true;
+  }
+
+  std::size_t next = 2;
+  if (shape->target) {
+    if (next == positional.size() || (shape->method && next + 1 == positional.size()))
+      return line.command + " needs " + (shape->method ? "a class and a method" : "a class");
+    line.target = positional[next++];
+    if (!shape->path && line.target.find_first_of(".=") != std::string::npos)
+      return line.command + " needs a class, not " + line.target;
+  }
+  if (shape->method) line.method = positional[next++];
+  for (; next < positional.size(); ++next) {
+    const std::string& arg = positional[next];
     std::string::size_type equals = arg.find('=');
-    if (equals == std::string::npos) {
-      line.words.push_back(arg);
-    } else {
-      if (equals == 0) return "argument " + arg + " has no name before '='";
-      line.values.emplace_back(arg.substr(0, equals), arg.substr(equals + 1));
-    }
+    if (!shape->values || equals == std::string::npos) return "unexpected argument " + arg;
+    if (equals == 0) return "argument " + arg + " has no name before '='";
+    std::string value, problem;
+    if (!cimom::unquoteValue(arg.substr(equals + 1), value, problem)) return problem;
+    line.values.emplace_back(arg.substr(0, equals), value);
   }
-  struct Shape {
-    const char* command;
-    std::size_t words;
-    bool values, json, all, names;
-  };
-  static const Shape kShapes[] = {{"classes", 0, false, false, false, false},
-                                  {"describe", 1, false, false, true, false},
-                                  {"enumerate", 1, false, true, false, true},
-                                  {"get", 1, true, true, false, false},
-                                  {"invoke", 2, true, true, false, false}};
-  for (const Shape& shape : kShapes) {
-    if (line.command != shape.command) continue;
-    if (line.words.size() < shape.words)
-      return line.command + " needs " + (shape.words == 2 ? "a class and a method" : "a class");
-    if (line.words.size() > shape.words) return "unexpected argument " + line.words[shape.words];
-    if (!shape.values && !line.values.empty())
-      return "unexpected argument " + line.values[0].first + "=" + line.values[0].second;
-    if (line.json && !shape.json) return "--json does not apply to " + line.command;
-    if (line.all && !shape.all) return "--all does not apply to " + line.command;
-    if (line.names && !shape.names) return "--names does not apply to " + line.command;
-    return "";
-  }
-  return "unknown command " + line.command;
+  if (line.json && !shape->json) return "--json does not apply to " + line.command;
+  if (line.all && !shape->all) return "--all does not apply to " + line.command;
+  if (line.names && !shape->names) return "--names does not apply to " + line.command;
+  return "";
 }
 
 // The instances as MOF blocks, a JSON array, or (with `names`) their paths, one a line or as a
@@ -182,6 +214,19 @@ std::string enumeration(const std::vector<cimom::InstancePtr>& instances, bool j
   return out;
 }
 
+// True when the method record's return_value is there and 0.
+bool returnedZero(const cimple::Instance* record) {
+  cimple::Feature_List features = cimple::features_of(record);
+  for (std::size_t i = 0; i < features.count; ++i) {
+    const cimple::Meta_Feature* feature = features.items[i];
+    if (std::strcmp(feature->name, "return_value") != 0 || !cimple::is_property(feature)) continue;
+    const cimple::Meta_Property* property = reinterpret_cast<const cimple::Meta_Property*>(feature);
+    const void* member = cimple::member_of(record, feature);
+    return !cimom::isNull(property, member) && cimom::mofValue(property, member) == "0";
+  }
+  return false;
+}
+
 int run(const CommandLine& line) {
   cimom::Error error;
   std::unique_ptr<cimom::Module> module = cimom::Module::open(line.module, error);
@@ -193,28 +238,41 @@ int run(const CommandLine& line) {
     return kExitOk;
   }
 
-  const cimple::Meta_Class* meta_class = module->findClass(line.words[0]);
-  if (!meta_class) return report("unknown class " + line.words[0], kExitUnknownName);
+  // The target's keys come first, then those given by name.
+  std::string class_name;
+  std::vector<cimom::NamedValue> keys;
+  std::string problem;
+  if (!cimom::parseObjectPath(line.target, class_name, keys, problem))
+    return usage(problem);
+  const cimple::Meta_Class* meta_class = module->findClass(class_name);
+  if (!meta_class) return report("unknown class " + class_name, kExitUnknownName);
+  std::vector<cimom::NamedValue> values = keys;
+  values.insert(values.end(), line.values.begin(), line.values.end());
 
   if (line.command == "describe") {
     std::fputs(mof::classMof(meta_class, line.all).c_str(), stdout);
   } else if (line.command == "enumerate") {
     std::vector<cimom::InstancePtr> instances;
-    if (!module->enumerate(meta_class, instances, error)) return report(error);
+    bool done = line.names ? module->enumerateNames(meta_class, instances, error)
+                           : module->enumerate(meta_class, instances, error);
+    if (!done) return report(error);
     std::fputs(enumeration(instances, line.json, line.names).c_str(), stdout);
   } else if (line.command == "get") {
     cimom::InstancePtr instance;
-    if (!module->get(meta_class, line.values, instance, error)) return report(error);
+    if (!module->get(meta_class, values, instance, error)) return report(error);
     std::fputs(line.json ? (cimom::instanceJson(instance.get()) + "\n").c_str()
                          : cimom::instanceMof(instance.get()).c_str(),
                stdout);
+  } else if (line.command == "modify") {
+    if (!module->modify(meta_class, values, error)) return report(error);
   } else {
     cimom::InstancePtr record;
-    if (!module->invoke(meta_class, line.words[1], line.values, record, error))
+    if (!module->invoke(meta_class, keys, line.method, line.values, record, error))
       return report(error);
     std::fputs(line.json ? (cimom::outputJson(record.get()) + "\n").c_str()
                          : cimom::outputMof(record.get()).c_str(),
                stdout);
+    if (!returnedZero(record.get())) return kExitMethodReturned;
   }
   return kExitOk;
 }
@@ -227,7 +285,7 @@ int main(int argc, char** argv) {
       std::fputs(kHelp, stdout);
       return kExitOk;
     }
-    if (std::strcmp(argv[i], "--version") == 0) {
+    if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-V") == 0) {
       std::printf("cimom %s\n", ZYPH_VERSION);
       return kExitOk;
     }

@@ -24,9 +24,21 @@ typedef Registration* (*ModuleEntry)();
 // Registrations beyond this many mean a list that loops.
 const std::size_t kMaxRegistrations = 4096;
 
+// The name of a CIM status code (DSP0200), for a status that comes without a message.
+const char* statusName(int rc) {
+  switch (rc) {
+    case CMPI_RC_ERR_INVALID_PARAMETER: return "invalid parameter";
+    case CMPI_RC_ERR_INVALID_CLASS: return "invalid class";
+    case CMPI_RC_ERR_NOT_FOUND: return "not found";
+    case CMPI_RC_ERR_NOT_SUPPORTED: return "not supported";
+    case CMPI_RC_ERR_METHOD_NOT_FOUND: return "method not found";
+    default: return "failed";
+  }
+}
+
 std::string cimError(const std::string& request, const CMPIStatus& status) {
   return request + ": CIM error " + std::to_string(status.rc) + " (" +
-         (status.msg ? status.msg : "failed") + ")";
+         (status.msg ? status.msg : statusName(status.rc)) + ")";
 }
 
 void collect(Instance* instance, void* data) {
@@ -71,15 +83,21 @@ struct FillRequest {
 };
 
 // Sets the in-parameters of a method record from their text; refuses unknown parameters, those
-// that are not in-parameters and values that do not parse.
+// given twice or that are not in-parameters, and values that do not parse.
 int fillParameters(Instance* record, void* data) {
   FillRequest* request = static_cast<FillRequest*>(data);
   cimple::Feature_List features = cimple::features_of(record);
+  std::set<const Meta_Feature*> given;
   for (const NamedValue& param : *request->params) {
     const Meta_Feature* feature = findMember(features.items, features.count, param.first);
     if (!feature || std::strcmp(feature->name, "return_value") == 0) {
       fail(*request->error, ErrorKind::kUnknownName,
            "method " + request->method + " has no parameter " + param.first);
+      return CMPI_RC_ERR_INVALID_PARAMETER;
+    }
+    if (!given.insert(feature).second) {
+      fail(*request->error, ErrorKind::kBadValue,
+           std::string("parameter ") + feature->name + " is given twice");
       return CMPI_RC_ERR_INVALID_PARAMETER;
     }
     if (!(feature->flags & CIMPLE_FLAG_IN)) {
@@ -100,6 +118,47 @@ int fillParameters(Instance* record, void* data) {
     }
   }
   return CMPI_RC_OK;
+}
+
+// A new instance of `meta_class` with the properties that `values` names set from their text,
+// every other property null. Every key must be given, each name once, and only keys unless
+// `keys_only` is false. False with `error` set: kUnknownName for a name that is no property of
+// the class; kBadValue for a name that is not a key (with `keys_only`), is given twice, a key
+// that is missing or a value that does not parse.
+bool instanceFrom(const Meta_Class* meta_class, const std::vector<NamedValue>& values,
+                  bool keys_only, InstancePtr& out, Error& error) {
+  InstancePtr instance(cimple::create(meta_class, false));
+  cimple::nullify_properties(instance.get());
+  std::set<const Meta_Feature*> given;
+  for (const NamedValue& value : values) {
+    const Meta_Feature* feature =
+        findMember(meta_class->meta_features, meta_class->num_meta_features, value.first);
+    if (!feature)
+      return fail(error, ErrorKind::kUnknownName,
+                  std::string("class ") + meta_class->name + " has no property " + value.first);
+    if (keys_only && !cimple::is_key(feature))
+      return fail(error, ErrorKind::kBadValue,
+                  std::string(feature->name) + " is not a key of " + meta_class->name);
+    if (!cimple::is_property(feature))
+      return fail(error, ErrorKind::kBadValue,
+                  std::string("the reference ") + feature->name + " cannot be given as text");
+    if (!given.insert(feature).second)
+      return fail(error, ErrorKind::kBadValue,
+                  std::string(cimple::is_key(feature) ? "key " : "property ") + feature->name +
+                      " is given twice");
+    std::string message;
+    if (!parseValue(reinterpret_cast<const cimple::Meta_Property*>(feature), value.second,
+                    cimple::member_of(instance.get(), feature), message))
+      return fail(error, ErrorKind::kBadValue, message);
+  }
+  for (std::size_t i = 0; i < meta_class->num_meta_features; ++i) {
+    const Meta_Feature* feature = meta_class->meta_features[i];
+    if (cimple::is_key(feature) && !given.count(feature))
+      return fail(error, ErrorKind::kBadValue,
+                  std::string("key ") + feature->name + " of " + meta_class->name + " is missing");
+  }
+  out = std::move(instance);
+  return true;
 }
 
 }  // namespace
@@ -189,6 +248,16 @@ void* Module::factory(const Registration* registration, const char* suffix, Erro
 }
 
 bool Module::enumerate(const Meta_Class* meta_class, std::vector<InstancePtr>& out, Error& error) {
+  return enumerateBy(meta_class, false, out, error);
+}
+
+bool Module::enumerateNames(const Meta_Class* meta_class, std::vector<InstancePtr>& out,
+                            Error& error) {
+  return enumerateBy(meta_class, true, out, error);
+}
+
+bool Module::enumerateBy(const Meta_Class* meta_class, bool names, std::vector<InstancePtr>& out,
+                         Error& error) {
   bool served = false;
   for (const Registration* r : m_registrations) {
     if (!isA(r->meta_class, meta_class)) continue;
@@ -196,7 +265,9 @@ bool Module::enumerate(const Meta_Class* meta_class, std::vector<InstancePtr>& o
     Borrowed<CMPIInstanceMI> mi(interfaceFrom<CMPIInstanceMI>(
         factory(r, "_Create_InstanceMI", error), r, "instance", error));
     if (!mi.get()) return false;
-    CMPIStatus status = mi.get()->ft->enumerateInstances(mi.get(), nullptr, collect, &out);
+    const CMPIInstanceMIFT* ft = mi.get()->ft;
+    CMPIStatus status = names ? ft->enumerateInstanceNames(mi.get(), nullptr, collect, &out)
+                              : ft->enumerateInstances(mi.get(), nullptr, collect, &out);
     if (status.rc != CMPI_RC_OK)
       return fail(error, ErrorKind::kRequest,
                   cimError(std::string("enumerate ") + r->meta_class->name, status));
@@ -213,43 +284,42 @@ bool Module::get(const Meta_Class* meta_class, const std::vector<NamedValue>& ke
   if (!r)
     return fail(error, ErrorKind::kUnknownName,
                 std::string("no provider serves class ") + meta_class->name);
-  InstancePtr model(cimple::create(meta_class, false));
-  std::set<const Meta_Feature*> given;
-  for (const NamedValue& key : keys) {
-    const Meta_Feature* feature =
-        findMember(meta_class->meta_features, meta_class->num_meta_features, key.first);
-    if (!feature)
-      return fail(error, ErrorKind::kUnknownName,
-                  std::string("class ") + meta_class->name + " has no property " + key.first);
-    if (!cimple::is_key(feature))
-      return fail(error, ErrorKind::kBadValue,
-                  std::string(feature->name) + " is not a key of " + meta_class->name);
-    std::string message;
-    if (!parseValue(reinterpret_cast<const cimple::Meta_Property*>(feature), key.second,
-                    cimple::member_of(model.get(), feature), message))
-      return fail(error, ErrorKind::kBadValue, message);
-    given.insert(feature);
-  }
-  for (std::size_t i = 0; i < meta_class->num_meta_features; ++i) {
-    const Meta_Feature* feature = meta_class->meta_features[i];
-    if (cimple::is_key(feature) && !given.count(feature))
-      return fail(error, ErrorKind::kBadValue,
-                  std::string("key ") + feature->name + " of " + meta_class->name + " is missing");
-  }
-
+  InstancePtr model;
+  if (!instanceFrom(meta_class, keys, true, model, error)) return false;
   Borrowed<CMPIInstanceMI> mi(interfaceFrom<CMPIInstanceMI>(
       factory(r, "_Create_InstanceMI", error), r, "instance", error));
   if (!mi.get()) return false;
   Instance* found = nullptr;
   CMPIStatus status = mi.get()->ft->getInstance(mi.get(), nullptr, model.get(), &found);
   if (status.rc != CMPI_RC_OK)
-    return fail(error, ErrorKind::kRequest, cimError(std::string("get ") + meta_class->name, status));
+    return fail(error, ErrorKind::kRequest, cimError("get " + objectPath(model.get()), status));
   out.reset(found);
   return true;
 }
 
-bool Module::invoke(const Meta_Class* meta_class, const std::string& method,
-                    const std::vector<NamedValue>& params, InstancePtr& out, Error& error) {
+bool Module::modify(const Meta_Class* meta_class, const std::vector<NamedValue>& values,
+                    Error& error) {
+  const Registration* r = providerOf(meta_class);
+  if (!r)
+    return fail(error, ErrorKind::kUnknownName,
+                std::string("no provider serves class ") + meta_class->name);
+  InstancePtr instance;
+  if (!instanceFrom(meta_class, values, false, instance, error)) return false;
+  Borrowed<CMPIInstanceMI> mi(interfaceFrom<CMPIInstanceMI>(
+      factory(r, "_Create_InstanceMI", error), r, "instance", error));
+  if (!mi.get()) return false;
+  // The path and the new values travel in the same instance.
+  CMPIStatus status = mi.get()->ft->modifyInstance(mi.get(), nullptr, nullptr, instance.get(),
+                                                   instance.get(), nullptr);
+  if (status.rc != CMPI_RC_OK)
+    return fail(error, ErrorKind::kRequest,
+                cimError("modify " + objectPath(instance.get()), status));
+  return true;
+}
+
+bool Module::invoke(const Meta_Class* meta_class, const std::vector<NamedValue>& keys,
+                    const std::string& method, const std::vector<NamedValue>& params,
+                    InstancePtr& out, Error& error) {
   const Registration* r = providerOf(meta_class);
   if (!r)
     return fail(error, ErrorKind::kUnknownName,
@@ -258,13 +328,15 @@ bool Module::invoke(const Meta_Class* meta_class, const std::string& method,
   if (!meta_method)
     return fail(error, ErrorKind::kUnknownName,
                 std::string("class ") + meta_class->name + " has no method " + method);
+  InstancePtr self;
+  if (!keys.empty() && !instanceFrom(meta_class, keys, true, self, error)) return false;
   Borrowed<CMPIMethodMI> mi(interfaceFrom<CMPIMethodMI>(
       factory(r, "_Create_MethodMI", error), r, "method", error));
   if (!mi.get()) return false;
   Error fill_error;
   FillRequest request{&params, meta_method->name, &fill_error};
   Instance* record = nullptr;
-  CMPIStatus status = mi.get()->ft->invokeMethod(mi.get(), nullptr, nullptr, meta_method->name,
+  CMPIStatus status = mi.get()->ft->invokeMethod(mi.get(), nullptr, self.get(), meta_method->name,
                                                  fillParameters, &request, &record);
   if (status.rc != CMPI_RC_OK) {
     if (fill_error.kind != ErrorKind::kNone) {

@@ -224,7 +224,25 @@ TEST(CimomTool, BadInputGetsOneLineAndItsExitCode) {
       {{"MODULE", "get", "TEST_Widget", "Id=a", "Count8=1"}, 5,
        "cimom: Count8 is not a key of TEST_Widget\n"},
       {{"MODULE", "get", "TEST_Widget", "Id=nosuch"}, 1,
-       "cimom: get TEST_Widget: CIM error 6 (not found)\n"},
+       "cimom: get TEST_Widget.Id=\"nosuch\": CIM error 6 (not found)\n"},
+      {{"MODULE", "get", "TEST_Widget", "Id=a", "id=b"}, 5, "cimom: key Id is given twice\n"},
+      {{"MODULE", "get", "TEST_Widget.Id=\"a\"", "Id=a"}, 5, "cimom: key Id is given twice\n"},
+      {{"MODULE", "invoke", "TEST_Widget", "Resize", "NewSize=1", "newsize=2"}, 5,
+       "cimom: parameter NewSize is given twice\n"},
+      {{"MODULE", "get", "TEST_Widget.Id=\"a"}, 2,
+       "cimom: value TEST_Widget.Id=\"a lacks its closing quote (see cimom --help)\n"},
+      {{"MODULE", "get", "TEST_Widget", "Id=\"a\"b"}, 2,
+       "cimom: value \"a\"b goes on after its closing quote (see cimom --help)\n"},
+      {{"MODULE", "get", "TEST_Widget.Id"}, 2,
+       "cimom: instance path TEST_Widget.Id has a key without a name or a value (see cimom "
+       "--help)\n"},
+      {{"MODULE", "enumerate", "TEST_Widget.Id=\"a\""}, 2,
+       "cimom: enumerate needs a class, not TEST_Widget.Id=\"a\" (see cimom --help)\n"},
+      {{"MODULE", "-x", "classes"}, 2, "cimom: unknown option -x (see cimom --help)\n"},
+      {{"MODULE", "modify", "TEST_Widget", "Id=gamma", "Count8=1"}, 1,
+       "cimom: modify TEST_Widget.Id=\"gamma\": CIM error 7 (not supported)\n"},
+      {{"MODULE", "modify", "TEST_Widget", "Count8=1"}, 5,
+       "cimom: key Id of TEST_Widget is missing\n"},
       {{"MODULE", "invoke", "TEST_Widget", "Echo", "Status=131"}, 1,
        "cimom: invoke TEST_Widget.Echo: CIM error 7 (not supported)\n"},
       {{"MODULE", "invoke", "TEST_Widget", "Echo", "Status=-1"}, 1,
@@ -242,17 +260,64 @@ TEST(CimomTool, BadInputGetsOneLineAndItsExitCode) {
   }
 }
 
+// The forms CIM clients use: the short commands, the instance paths that --names prints handed
+// back, values quoted as in a path.
+TEST(CimomTool, TakesPathsShortFormsAndQuotedValues) {
+  ToolRun names = cimom({"MODULE", "ein", "TEST_Widget"});
+  EXPECT_EQ(names.exit_code, 0);
+  EXPECT_EQ(names.out, cimom({"MODULE", "enumerate", "TEST_Widget", "--names"}).out);
+  ASSERT_NE(names.out, "");
+  std::string::size_type start = 0;
+  for (const char* id : {"alpha", "beta", "gamma"}) {
+    std::string::size_type end = names.out.find('\n', start);
+    const std::string path = names.out.substr(start, end - start);
+    start = end + 1;
+    const std::string byKeys = cimom({"MODULE", "get", "TEST_Widget", std::string("Id=") + id}).out;
+    ToolRun byPath = cimom({"MODULE", "get", path});
+    EXPECT_EQ(byPath.exit_code, 0) << path << ": " << byPath.err;
+    EXPECT_EQ(byPath.out, byKeys) << path;
+    EXPECT_EQ(cimom({"MODULE", "gi", path}).out, byKeys) << path;
+    EXPECT_EQ(cimom({"MODULE", "get", "TEST_Widget", std::string("Id=\"") + id + "\""}).out, byKeys)
+        << id;
+  }
+  EXPECT_EQ(cimom({"MODULE", "ei", "TEST_Widget", "--json"}).out,
+            cimom({"MODULE", "enumerate", "TEST_Widget", "--json"}).out);
+  EXPECT_EQ(cimom({"MODULE", "cm", "TEST_Widget", "Resize", "NewSize=5"}).out,
+            "return_value = 0;\nOldSize = 10;\n");
+  // A method of an instance given by its path.
+  EXPECT_EQ(cimom({"MODULE", "invoke", "TEST_Widget.Id=\"gamma\"", "Resize", "NewSize=5"}).out,
+            "return_value = 0;\nOldSize = 10;\n");
+  // Escapes in a quoted value are read as a path writes them.
+  ToolRun escaped = cimom({"MODULE", "get", "TEST_Widget", "Id=\"say \\\"hi\\\"\\x0041\""});
+  EXPECT_EQ(escaped.exit_code, 1);
+  EXPECT_EQ(escaped.err,
+            "cimom: get TEST_Widget.Id=\"say \\\"hi\\\"A\": CIM error 6 (not found)\n");
+}
+
+// A method that ran and answered other than 0 gets an exit code of its own, after its output.
+TEST(CimomTool, ExitsWithItsOwnCodeWhenAMethodAnswersOtherThanZero) {
+  ToolRun refused = cimom({"MODULE", "invoke", "TEST_Widget", "Resize"});
+  EXPECT_EQ(refused.exit_code, 6);
+  EXPECT_EQ(refused.out, "return_value = 1;\nOldSize = 10;\n");
+  EXPECT_EQ(refused.err, "");
+  EXPECT_EQ(cimom({"MODULE", "invoke", "TEST_Widget", "Resize", "NewSize=5"}).exit_code, 0);
+}
+
 TEST(CimomTool, HelpListsEveryCommandWithAnExampleAndTheExitCodes) {
   ToolRun help = cimom({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_EQ(help.err, "");
-  for (const char* command : {"classes", "describe", "enumerate", "get", "invoke"}) {
-    EXPECT_NE(help.out.find(std::string("  ") + command + " "), std::string::npos) << command;
-    EXPECT_NE(help.out.find(std::string("cimom ./libZYPH_System_Module.so ") + command),
-              std::string::npos)
+  for (const char* command :
+       {"classes ", "describe ", "enumerate, ei ", "ein ", "get, gi ", "modify ", "invoke, cm "}) {
+    EXPECT_NE(help.out.find(std::string("\n  ") + command), std::string::npos) << command;
+  }
+  for (const char* command : {"classes", "describe", "enumerate", "ein", "get", "gi", "invoke"}) {
+    const std::string example = std::string("cimom ./libZYPH_System_Module.so ") + command;
+    EXPECT_TRUE(help.out.find(example + " ") != std::string::npos ||
+                help.out.find(example + "\n") != std::string::npos)
         << command;
   }
-  for (const char* code : {"  0  ", "  1  ", "  2  ", "  3  ", "  4  ", "  5  "})
+  for (const char* code : {"  0  ", "  1  ", "  2  ", "  3  ", "  4  ", "  5  ", "  6  "})
     EXPECT_NE(help.out.find(code), std::string::npos) << code;
   // Anywhere on the line, even after a module that does not exist.
   EXPECT_EQ(cimom({"/nonexistent/module.so", "classes", "-h"}).out, help.out);
@@ -274,7 +339,7 @@ TEST(CimomTool, HelpMarksTheMethodsThatChangeTheHost) {
 
 TEST(CimomTool, PrintsItsVersion) {
   for (const std::vector<std::string>& line :
-       {std::vector<std::string>{"--version"}, {"MODULE", "classes", "--version"}}) {
+       {std::vector<std::string>{"--version"}, {"MODULE", "classes", "--version"}, {"-V"}}) {
     ToolRun version = cimom(line);
     EXPECT_EQ(version.exit_code, 0);
     EXPECT_EQ(version.out, "cimom " ZYPH_VERSION "\n");

@@ -143,6 +143,46 @@ TEST_F(AdapterTest, ProviderLivesFromFirstUseToTheLastCleanup) {
   EXPECT_EQ(lifecycle(), (std::vector<int>{2, 2, 2, 2}));
 }
 
+// Every entry of the standard's table is filled: names come as key-only instances, changes reach
+// the provider and come back with its answer, queries are refused.
+TEST_F(AdapterTest, ServesEveryEntryOfTheInstanceTable) {
+  CMPIInstanceMI* mi = m_instance_factory(nullptr, nullptr, nullptr);
+  ASSERT_NE(mi, nullptr);
+  EXPECT_EQ(mi->ft->ftVersion, kCMPIVersion);
+  EXPECT_EQ(mi->ft->miVersion, kCMPIVersion);
+
+  std::vector<Instance*> names;
+  CMPIStatus status = mi->ft->enumerateInstanceNames(
+      mi, nullptr,
+      [](Instance* instance, void* data) {
+        static_cast<std::vector<Instance*>*>(data)->push_back(instance);
+      },
+      &names);
+  EXPECT_EQ(status.rc, CMPI_RC_OK);
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_EQ(id_of(names[2]), "gamma");
+  EXPECT_FALSE(property<cimple::String>(names[2], "Id").null);
+  EXPECT_TRUE(property<cimple::String>(names[2], "Caption").null) << "only the keys are set";
+  EXPECT_TRUE(property<cimple::uint8>(names[2], "Count8").null) << "only the keys are set";
+  for (Instance* name : names) cimple::destroy(name);
+
+  Instance* path = keys("gamma");
+  EXPECT_EQ(mi->ft->createInstance(mi, nullptr, nullptr, path, path).rc,
+            CMPI_RC_ERR_NOT_SUPPORTED);
+  EXPECT_EQ(mi->ft->modifyInstance(mi, nullptr, nullptr, path, path, nullptr).rc,
+            CMPI_RC_ERR_NOT_SUPPORTED);
+  EXPECT_EQ(mi->ft->deleteInstance(mi, nullptr, nullptr, path).rc, CMPI_RC_ERR_NOT_SUPPORTED);
+  EXPECT_EQ(lifecycle(), (std::vector<int>{1, 1, 0, 0})) << "the provider answered them";
+  EXPECT_EQ(mi->ft->modifyInstance(mi, nullptr, nullptr, path, nullptr, nullptr).rc,
+            CMPI_RC_ERR_INVALID_PARAMETER);
+  EXPECT_EQ(mi->ft->deleteInstance(mi, nullptr, nullptr, nullptr).rc,
+            CMPI_RC_ERR_INVALID_PARAMETER);
+  EXPECT_EQ(mi->ft->execQuery(mi, nullptr, nullptr, nullptr, "SELECT * FROM TEST_Widget", "WQL").rc,
+            CMPI_RC_ERR_NOT_SUPPORTED);
+  cimple::destroy(path);
+  mi->ft->cleanup(mi, nullptr);
+}
+
 TEST_F(AdapterTest, CleanupWithoutUseCreatesNothing) {
   CMPIInstanceMI* mi = m_instance_factory(nullptr, nullptr, nullptr);
   ASSERT_NE(mi, nullptr);

@@ -379,9 +379,10 @@ class ZoneStore {
 
   const char* path() const { return m_debian ? kTimezoneFile : kClockFile; }
 
-  // Writes the zone name into the store's file; false, logged, when it could not be written.
+  // The zone name that the store is to hold.
   const std::string& name() const { return m_name; }
 
+  // Writes the zone name into the store's file; false, logged, when it could not be written.
   bool write() {
     if (!m_debian) return m_clock.save();
     if (ZYPH::replaceFileContent(kTimezoneFile, m_name)) return true;

@@ -2,8 +2,10 @@
 // real host's): whatever name comes, "/etc/localtime" afterwards still names a real zone file
 // inside the zone folder, and "/etc" holds no left-over file. A name is set (1) only when it is
 // written canonically, and then it is what getSystemTimezone reads and what the link names; a
-// refused name (0) leaves the zone files and the link as they were. Each input is tried on a
-// Debian layout and on a Red Hat layout.
+// refused name (0) leaves the zone files and the link as they were. The call logs whole lines of
+// its own only: a refusal is one error line that says why, with no error number when the name's
+// form alone refused it, and "Set new Timezone: " is logged when, and only when, the zone was
+// set. Each input is tried on a Debian layout and on a Red Hat layout.
 //
 // Input: the zone name.
 #include <limits.h>
@@ -16,8 +18,10 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "fuzz_support.h"
+#include "log_capture.h"
 #include "testing.h"
 #include "timezone.h"
 #include "zyph/resource.h"
@@ -98,6 +102,61 @@ void setUp() {
              "cannot link /etc/localtime");
 }
 
+bool isZoneNameCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '+' || c == '_' || c == '/';
+}
+
+// True when the name's form alone rules it out: a byte that no zone name holds, or a spelling
+// that is not the canonical one.
+bool refusedByForm(const std::string& name) {
+  for (char c : name) {
+    if (!isZoneNameCharacter(c)) return true;
+  }
+  return !canonical(name);
+}
+
+// The lines of `log`, each without its line feed.
+std::vector<std::string> lines(const std::string& log) {
+  std::vector<std::string> result;
+  std::string::size_type start = 0;
+  while (start < log.size()) {
+    std::string::size_type end = log.find('\n', start);
+    if (end == std::string::npos) end = log.size();
+    result.push_back(log.substr(start, end - start));
+    start = end + 1;
+  }
+  return result;
+}
+
+// The call's log: every line one of its own, with "Set new Timezone" only for a zone set, and a
+// refusal one line that says why.
+void checkLog(const std::string& log, const std::string& name, int result) {
+  FUZZ_CHECK(log.empty() || log.back() == '\n', "a log line is cut");
+  const std::vector<std::string> logged = lines(log);
+  const std::string setLine = "[INFO] SetTimezone: Set new Timezone: " + name;
+  int setLines = 0;
+  for (const std::string& line : logged) {
+    FUZZ_CHECK(line.find("] SetTimezone: ") != std::string::npos, "a line that is not the call's own");
+    const std::string::size_type level = line.find(" [");
+    if (level != std::string::npos && line.compare(level + 1, std::string::npos, setLine) == 0) {
+      ++setLines;
+    }
+  }
+  if (result == 1) {
+    FUZZ_CHECK(setLines == 1, "a zone set without \"Set new Timezone\" logged once");
+    return;
+  }
+  FUZZ_CHECK(setLines == 0 && log.find("Set new Timezone") == std::string::npos,
+             "\"Set new Timezone\" logged for a zone not set");
+  FUZZ_CHECK(logged.size() == 1 && logged[0].find("[ERROR] SetTimezone: ") != std::string::npos,
+             "a refusal is not one error line");
+  if (refusedByForm(name)) {
+    FUZZ_CHECK(logged[0].find("Errno") == std::string::npos,
+               "a refusal for the name's form carries an error number");
+  }
+}
+
 // "/etc/localtime", every link followed, is a regular zone data file inside the zone folder.
 void checkLocaltime(const std::string& zoneRoot) {
   struct stat info;
@@ -118,6 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const bool ready = (setUp(), true);
   (void)ready;
   static const std::string zoneRoot = realPath(kZoneFolder);
+  static zyph_testing::LogCapture* const capture = new zyph_testing::LogCapture;
   const std::string name(reinterpret_cast<const char*>(data), size);
 
   for (const Layout& layout : kLayouts) {
@@ -127,9 +187,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string linkBefore = linkTarget(kLocaltime);
     const std::string storedBefore = readFile(layout.zoneFile);
 
+    capture->clear();
     const int result = Timezone::setSystemTimezone(name);
+    const std::string log = capture->text();
 
     FUZZ_CHECK(result == 0 || result == 1, "setSystemTimezone gives neither 0 nor 1");
+    checkLog(log, name, result);
     FUZZ_CHECK(names("/etc") == etcBefore && names("/etc/sysconfig") == sysconfigBefore,
                "a file was left in /etc");
     checkLocaltime(zoneRoot);

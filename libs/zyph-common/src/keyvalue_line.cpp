@@ -1,7 +1,13 @@
 #include "keyvalue_line.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <utility>
 
 #include "zyph/file_writer.h"
 #include "zyph/log.h"
@@ -15,10 +21,58 @@ bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; 
 }  // namespace
 
 bool readLines(const std::string& path, std::list<std::string>& lines) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) return false;
+  // Not blocking, so that a named pipe cannot hold the caller at the open; only a regular file
+  // is read, and that normally, once the flag is cleared.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info;
+  int refusal = 0;
+  if (fstat(fd, &info) != 0) {
+    refusal = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    refusal = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    refusal = EINVAL;
+  } else {
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) refusal = errno;
+  }
+  if (refusal != 0) {
+    close(fd);
+    errno = refusal;
+    return false;
+  }
+  std::list<std::string> fileLines;
   std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
+  char chunk[8192];
+  for (;;) {
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      close(fd);
+      errno = err;
+      return false;
+    }
+    const char* begin = chunk;
+    const char* const end = chunk + n;
+    while (begin != end) {
+      const std::size_t left = static_cast<std::size_t>(end - begin);
+      const char* feed = static_cast<const char*>(std::memchr(begin, '\n', left));
+      if (feed == nullptr) {
+        line.append(begin, end);
+        break;
+      }
+      line.append(begin, feed);
+      fileLines.push_back(std::move(line));
+      line.clear();
+      begin = feed + 1;
+    }
+  }
+  close(fd);
+  if (!line.empty()) fileLines.push_back(std::move(line));  // a last line without a line feed
+  lines.splice(lines.end(), fileLines);
   return true;
 }
 

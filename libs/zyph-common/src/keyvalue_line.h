@@ -20,7 +20,10 @@ struct KeyValueSyntax {
 
 // Appends every line of the file to `lines`, without the line feed that ended it (a carriage
 // return before it stays); a last line without a line feed counts too. Lines of any length are
-// read whole. False when the file cannot be opened for reading.
+// read whole. The file is opened without blocking, so a named pipe or a device never holds the
+// caller, and only a regular file is read. False, with `lines` untouched and errno set, when the
+// file cannot be opened (the open's error), is a folder (EISDIR), is anything else that is not a
+// regular file (EINVAL), or cannot be read to its end (the read's error).
 bool readLines(const std::string& path, std::list<std::string>& lines);
 
 // Splits `line` into `key` and `value`: leading blanks are skipped, the key ends before the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "timezone.h"
+#include "zyph/log.h"
 #include "zyph/resource.h"
 #include "zyph/util.h"
 
@@ -139,6 +140,12 @@ Invoke_Method_Status ZYPH_OperatingSystem_Provider::GetOVFEnvContent(const ZYPH_
 Invoke_Method_Status ZYPH_OperatingSystem_Provider::SetTimeZone(const ZYPH_OperatingSystem*,
                                                                 const Property<String>& TimeZone,
                                                                 Property<uint16>& return_value) {
+  // A request without the parameter names no zone: whatever text its value holds was not sent.
+  if (TimeZone.null != 0) {
+    ZYPH_LOG_ERROR("SetTimezone: The TimeZone parameter is missing, Cannot set the timezone.");
+    return_value.set(1);
+    return INVOKE_METHOD_OK;
+  }
   return_value.set(Timezone::setSystemTimezone(TimeZone.value.c_str()) != 0 ? 0 : 1);
   return INVOKE_METHOD_OK;
 }

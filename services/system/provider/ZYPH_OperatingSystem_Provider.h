@@ -46,7 +46,7 @@ class ZYPH_OperatingSystem_Provider {
   // Not supported (INVOKE_METHOD_UNSUPPORTED, 131); every parameter is left as it was.
   Invoke_Method_Status GetOVFEnvContent(const ZYPH_OperatingSystem* self, Property<String>& Content,
                                         Property<uint16>& return_value);
-  // return_value 0 when the zone was set, 1 when it was not.
+  // return_value 0 when the zone was set, 1 when it was not (a null TimeZone sets none, logged).
   Invoke_Method_Status SetTimeZone(const ZYPH_OperatingSystem* self,
                                    const Property<String>& TimeZone,
                                    Property<uint16>& return_value);

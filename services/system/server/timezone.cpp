@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <list>
 #include <sstream>
 #include <vector>
 
@@ -28,9 +30,13 @@ const char kTimezoneFile[] = "/etc/timezone";
 const char kLocaltime[] = "/etc/localtime";
 const char kEtcFolder[] = "/etc";
 const char kZoneNamePattern[] = "(^([a-zA-Z0-9\\-\\+_]*/{0,1})+$)";
+// The start of every refusal of a zone name's form; the reason follows.
+const char kMalformed[] = "SetTimezone: Unrecognizable Timezone Format, Cannot set the timezone. ";
 
 // Zone file paths are kept to 118 characters, as in a 120-byte buffer: names of up to 98.
 const std::size_t kMaxZoneNameLength = 118 - (sizeof kZoneDirectory - 1);
+// At most this much of the zone line of "/etc/timezone" is read, as into a 120-byte buffer.
+const std::size_t kMaxTimezoneLine = 119;
 
 // " (Errno N: text)" for the error number `err`.
 std::string errnoText(int err) {
@@ -40,14 +46,89 @@ std::string errnoText(int err) {
   return text.str();
 }
 
+// Why the zone file at `path` could not be opened, from the error `err` of the attempt: that
+// it is not a regular file where it is one of those the zone files are refused for (a named
+// pipe, a device, a socket), otherwise the error itself.
+std::string openFailure(const char* path, int err) {
+  struct stat info;
+  if (err == EINVAL && stat(path, &info) == 0 && !S_ISREG(info.st_mode) &&
+      !S_ISDIR(info.st_mode)) {
+    return " (not a regular file)";
+  }
+  return errnoText(err);
+}
+
+// Opens the regular file at `path` for reading, without blocking at the open, so that a named
+// pipe cannot hold the caller there: its descriptor, or -1 with errno set (EISDIR for a folder,
+// EINVAL for anything else that is not a regular file).
+int openRegularFile(const char* path) {
+  const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat info;
+  int refusal = 0;
+  if (fstat(fd, &info) != 0) {
+    refusal = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    refusal = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    refusal = EINVAL;
+  } else {
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) refusal = errno;
+  }
+  if (refusal == 0) return fd;
+  close(fd);
+  errno = refusal;
+  return -1;
+}
+
+bool isBlank(int c) { return c != EOF && std::isspace(c) != 0; }
+
+// `text` without the blanks around it (line ends and carriage returns included).
+std::string trimmed(const std::string& text) {
+  const std::string::size_type first = text.find_first_not_of(" \t\n\v\f\r");
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(" \t\n\v\f\r") + 1 - first);
+}
+
+// Reads the zone name from "/etc/timezone", open as `file`, as the distribution's tools take it:
+// the first line that is neither blank nor a comment ('#' its first non-blank character),
+// without the blanks around it; of that at most kMaxTimezoneLine bytes, and nothing from a zero
+// byte on. Nothing past that line is read. False, with errno set, on a read error.
+bool readZoneLine(FILE* file, std::string& zone) {
+  zone.clear();
+  for (;;) {
+    int c;
+    do {
+      c = std::getc(file);
+    } while (isBlank(c));  // leading blanks and blank lines
+    if (c == EOF) break;
+    if (c == '#') {
+      while (c != EOF && c != '\n') c = std::getc(file);
+      continue;
+    }
+    while (c != EOF && c != '\n' && c != '\0' && zone.size() < kMaxTimezoneLine) {
+      zone.push_back(static_cast<char>(c));
+      c = std::getc(file);
+    }
+    zone = trimmed(zone);
+    break;
+  }
+  return std::ferror(file) == 0;
+}
+
 const char* clockKey(int osType) {
   return osType == ZYPH::Resource::OS_SUSE ? "TIMEZONE" : "ZONE";
 }
 
 enum class ZoneCheck {
   kAccepted,
-  kMalformed,
+  kEmpty,
+  kBadCharacter,
   kTooLong,
+  kPatternMismatch,
+  kAbsolute,
+  kEmptyComponent,
   kMissing,
   kNotZoneData,
   kOutsideZoneFolder,
@@ -59,12 +140,19 @@ bool isZoneNameCharacter(char c) {
          c == '+' || c == '_' || c == '/';
 }
 
-// True when `name` is a relative path written the one plain way: no leading '/' and no empty
-// component (so no "//", no trailing '/', not the empty name). "." and ".." components need no
-// test here: the character gate refuses every dot.
-bool isCanonical(const std::string& name) {
-  return !name.empty() && name.front() != '/' && name.back() != '/' &&
-         name.find("//") == std::string::npos;
+// True when the relative path `name` has an empty component ("//" or a trailing '/'). "." and
+// ".." components need no test here: the character gate refuses every dot.
+bool hasEmptyComponent(const std::string& name) {
+  return name.back() == '/' || name.find("//") != std::string::npos;
+}
+
+// The byte `c` as a log line may show it: a printable ASCII character in quotes, any other
+// byte by its number, so that no byte of a refused name can change the line.
+std::string shownByte(char c) {
+  const unsigned char byte = static_cast<unsigned char>(c);
+  if (byte >= 0x20 && byte < 0x7F) return std::string("'") + c + "'";
+  static const char kDigits[] = "0123456789ABCDEF";
+  return std::string("the byte 0x") + kDigits[byte >> 4] + kDigits[byte & 0x0F];
 }
 
 // Puts the components of `path` on the stack `pending`, the first one on top (at the back).
@@ -150,25 +238,29 @@ bool isZoneData(const std::string& path) {
 }
 
 // The one gate for zone names: decides whether `name` is a time zone that may be set. Gives
-// the path that "/etc/localtime" is to name in `path`, and where it leads in `real`. On a
-// refusal for a missing file, errno tells why.
-ZoneCheck checkZone(const std::string& name, std::string& path, std::string& real) {
+// the path that "/etc/localtime" is to name in `path`, and where it leads in `real`; for a
+// name refused for a character, that character in `bad`. On a refusal for a missing file,
+// errno tells why.
+ZoneCheck checkZone(const std::string& name, std::string& path, std::string& real, char& bad) {
+  if (name.empty()) return ZoneCheck::kEmpty;
   // The pattern backtracks badly on long names: refuse what it would refuse before asking it.
   for (char c : name) {
-    if (!isZoneNameCharacter(c)) return ZoneCheck::kMalformed;
+    if (!isZoneNameCharacter(c)) {
+      bad = c;
+      return ZoneCheck::kBadCharacter;
+    }
   }
   // Refused, never shortened: a longer name's path would not fit the length kept to, and such a
   // name could not be read back whole from "/etc/timezone".
-  if (name.size() > kMaxZoneNameLength) {
-    errno = ENAMETOOLONG;
-    return ZoneCheck::kTooLong;
-  }
+  if (name.size() > kMaxZoneNameLength) return ZoneCheck::kTooLong;
   try {
-    if (!ZYPH::Util::match(kZoneNamePattern, name)) return ZoneCheck::kMalformed;
+    if (!ZYPH::Util::match(kZoneNamePattern, name)) return ZoneCheck::kPatternMismatch;
   } catch (const std::exception&) {
-    return ZoneCheck::kMalformed;
+    return ZoneCheck::kPatternMismatch;
   }
-  if (!isCanonical(name)) return ZoneCheck::kMalformed;
+  // Only the one plain spelling of a name is taken.
+  if (name.front() == '/') return ZoneCheck::kAbsolute;
+  if (hasEmptyComponent(name)) return ZoneCheck::kEmptyComponent;
 
   path = kZoneDirectory + name;
   real = path;
@@ -200,19 +292,34 @@ bool makeTemporaryLink(const std::string& target, std::string& link) {
 // "/etc/localtime" is to name in `zonePath`.
 bool passesGate(const std::string& name, std::string& zonePath) {
   std::string zoneFile;
-  const ZoneCheck check = checkZone(name, zonePath, zoneFile);
+  char bad = 0;
+  const ZoneCheck check = checkZone(name, zonePath, zoneFile, bad);
   const int checkErr = errno;
   switch (check) {
     case ZoneCheck::kAccepted:
       return true;
-    case ZoneCheck::kMalformed:
-      ZYPH_LOG_ERROR("SetTimezone: Unrecognizable Timezone Format, Cannot set the timezone."
-                     << errnoText(checkErr));
+    case ZoneCheck::kEmpty:
+      ZYPH_LOG_ERROR(kMalformed << "The name is empty.");
+      break;
+    case ZoneCheck::kBadCharacter:
+      ZYPH_LOG_ERROR(kMalformed << "The name holds " << shownByte(bad)
+                                << ": only ASCII letters, digits, '-', '+', '_' and '/' are "
+                                   "allowed.");
+      break;
+    case ZoneCheck::kPatternMismatch:
+      ZYPH_LOG_ERROR(kMalformed << "The name does not match the zone name pattern.");
+      break;
+    case ZoneCheck::kAbsolute:
+      ZYPH_LOG_ERROR(kMalformed << "The name starts with '/': a zone name is a path relative to "
+                                   "/usr/share/zoneinfo.");
+      break;
+    case ZoneCheck::kEmptyComponent:
+      ZYPH_LOG_ERROR(kMalformed << "The name has an empty part: '//' or a '/' at its end.");
       break;
     case ZoneCheck::kTooLong:
-      ZYPH_LOG_ERROR("SetTimezone: Timezone name is too long for a path under /usr/share/zoneinfo, "
-                     "Cannot set the timezone."
-                     << errnoText(checkErr));
+      ZYPH_LOG_ERROR("SetTimezone: Timezone name is too long for a path under /usr/share/zoneinfo "
+                     "(at most "
+                     << kMaxZoneNameLength << " characters), Cannot set the timezone.");
       break;
     case ZoneCheck::kMissing:
       ZYPH_LOG_ERROR("SetTimezone: Timezone directory does not exist under /usr/share/zoneinfo. "
@@ -245,7 +352,17 @@ class ZoneStore {
   bool prepare(int osType, const std::string& name) {
     m_debian = osType == ZYPH::Resource::OS_DEBIAN;
     m_name = name;
-    if (m_debian) return true;
+    if (m_debian) {
+      // Rewriting a named pipe or a device would block or write into it: only a regular file
+      // (or none yet) is taken.
+      struct stat info;
+      if (stat(kTimezoneFile, &info) == 0 && !S_ISREG(info.st_mode)) {
+        ZYPH_LOG_ERROR("SetTimezone: Could not open  /etc/timezone file for writing"
+                       << openFailure(kTimezoneFile, S_ISDIR(info.st_mode) ? EISDIR : EINVAL));
+        return false;
+      }
+      return true;
+    }
     if (osType != ZYPH::Resource::OS_REDHAT && osType != ZYPH::Resource::OS_SUSE) {
       ZYPH_LOG_ERROR("SetTimezone: Unknown OS type: " << osType);
       return false;
@@ -253,7 +370,7 @@ class ZoneStore {
     if (!m_clock.load(kClockFile)) {
       const int err = errno;
       ZYPH_LOG_ERROR("SetTimezone: Could not open /etc/sysconfig/clock file for setting timezone"
-                     << errnoText(err));
+                     << openFailure(kClockFile, err));
       return false;
     }
     m_clock.set(clockKey(osType), quote(name));
@@ -261,6 +378,9 @@ class ZoneStore {
   }
 
   const char* path() const { return m_debian ? kTimezoneFile : kClockFile; }
+
+  // The zone name that the store is to hold.
+  const std::string& name() const { return m_name; }
 
   // Writes the zone name into the store's file; false, logged, when it could not be written.
   bool write() {
@@ -293,6 +413,7 @@ int storeAndLink(ZoneStore& store, const std::string& zonePath) {
   if (stored && rename(link.c_str(), kLocaltime) == 0) {
     // The new zone is in effect from here on. A folder that cannot be synced puts only its
     // survival of a power cut at risk: that is told, and the zone counts as set.
+    ZYPH_LOG_INFO("SetTimezone: Set new Timezone: " << store.name());
     if (!ZYPH::syncFolder(kEtcFolder)) {
       const int err = errno;
       ZYPH_LOG_ERROR("SetTimezone: Could not sync /etc after relinking /etc/localtime, the change may "
@@ -329,30 +450,35 @@ std::string Timezone::getSystemTimezone() {
     ZYPH::KeyValueFile clock('=', false);
     if (!clock.load(kClockFile)) {
       const int err = errno;
-      ZYPH_LOG_ERROR("SetTimezone: Could not open /etc/sysconfig/clock file for reading timezone"
-                     << errnoText(err));
+      ZYPH_LOG_ERROR("GetTimezone: Could not open /etc/sysconfig/clock file for reading timezone"
+                     << openFailure(kClockFile, err));
       return std::string();
     }
-    std::string value;
-    clock.get(clockKey(osType), value);
-    return dequote(value);
+    // The shell that reads the file leaves the last assignment in force.
+    std::list<std::string> values;
+    if (!clock.get(clockKey(osType), values)) return std::string();
+    return dequote(trimmed(values.back()));
   }
   if (osType == ZYPH::Resource::OS_DEBIAN) {
-    FILE* file = std::fopen(kTimezoneFile, "re");
+    const int fd = openRegularFile(kTimezoneFile);
+    FILE* file = fd < 0 ? nullptr : fdopen(fd, "r");
     if (file == nullptr) {
       const int err = errno;
-      ZYPH_LOG_ERROR("SetTimezone: Could not open  /etc/timezone file for reading timezone"
-                     << errnoText(err));
+      if (fd >= 0) close(fd);
+      ZYPH_LOG_ERROR("GetTimezone: Could not open  /etc/timezone file for reading timezone"
+                     << openFailure(kTimezoneFile, err));
       return std::string();
     }
-    char line[120];
     std::string name;
-    if (std::fgets(line, sizeof line, file) != nullptr) name = line;
+    const bool read = readZoneLine(file, name);
+    const int err = errno;
     std::fclose(file);
-    name.erase(name.find_last_not_of(" \t\n\v\f\r") + 1);
-    return name;
+    if (read) return name;
+    ZYPH_LOG_ERROR("GetTimezone: Could not read /etc/timezone file for reading timezone"
+                   << errnoText(err));
+    return std::string();
   }
-  ZYPH_LOG_ERROR("SetTimezone: Unknown OS type: " << osType);
+  ZYPH_LOG_ERROR("GetTimezone: Unknown OS type: " << osType);
   return std::string();
 }
 
@@ -360,7 +486,6 @@ int Timezone::setSystemTimezone(const std::string& timezone) {
   const int osType = ZYPH::Resource::getOSType();
   std::string zonePath;
   if (!passesGate(timezone, zonePath)) return 0;
-  ZYPH_LOG_INFO("SetTimezone: Set new Timezone: " << timezone);
   ZoneStore store;
   if (!store.prepare(osType, timezone)) return 0;
   return storeAndLink(store, zonePath);

@@ -9,8 +9,13 @@
 // "/etc/localtime" links to the zone's file under "/usr/share/zoneinfo/". No state, no locks.
 class Timezone {
  public:
-  // The current zone name, or the empty string (after logging) when it cannot be determined.
-  // Quotes around a stored value are removed, and so is the line ending of "/etc/timezone".
+  // The current zone name, or the empty string when it cannot be determined (logged, except for
+  // a clock file without the key). Read as the distribution's tools read it: from the clock file
+  // the last assignment of the key, without the blanks around it (a carriage return included)
+  // and then without a pair of double quotes around it; from "/etc/timezone" the first line that
+  // is neither blank nor a comment ('#' first), without the blanks around it, at most 119 bytes.
+  // Only regular files are read, and they are opened without blocking: a named pipe or a device
+  // in their place is refused as a file that cannot be opened.
   static std::string getSystemTimezone();
 
   // Makes `timezone` the system time zone: 1 when it was set, 0 when it was not.
@@ -18,9 +23,11 @@ class Timezone {
   // is at most 98 characters long, is written canonically (no leading '/', no empty, "." or
   // ".." component) and its file under "/usr/share/zoneinfo/", with every link followed, is
   // time-zone data inside that folder's real tree, not reached through "/etc/localtime". Any
-  // other name is refused, logged, with nothing touched. The new "/etc/localtime" link replaces
-  // the old one in one step, after the distribution file was written, and "/etc" is synced
-  // then (a failed sync is logged; the zone stays set). When a step before the link's switch
+  // other name is refused, logged with the reason, with nothing touched; so is a zone file of the
+  // host that is there but is not a regular file. The new "/etc/localtime" link replaces
+  // the old one in one step, after the distribution file was written ("Set new Timezone: " and
+  // the name is logged at info level then), and "/etc" is synced then (a failed sync is logged;
+  // the zone stays set). When a step before the link's switch
   // fails, the host is left as it was wherever that can be done. Never throws; takes no lock,
   // so concurrent calls race as any two writers of these files would.
   static int setSystemTimezone(const std::string& timezone);

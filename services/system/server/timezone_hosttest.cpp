@@ -57,6 +57,7 @@ std::string describe(const std::string& path) {
   if (lstat(path.c_str(), &info) != 0) return "missing";
   if (S_ISLNK(info.st_mode)) return "link to " + linkTarget(path);
   if (S_ISREG(info.st_mode)) return "file: " + readFile(path);
+  if (S_ISFIFO(info.st_mode)) return "named pipe";
   std::string names = "directory:";
   if (S_ISDIR(info.st_mode)) {
     std::vector<std::string> sorted;
@@ -65,6 +66,21 @@ std::string describe(const std::string& path) {
     for (const std::string& n : sorted) names += " " + n;
   }
   return names;
+}
+
+// The log lines of `log` without their time stamps: each from its level on.
+std::string messages(const std::string& log) {
+  std::string result;
+  std::string::size_type start = 0;
+  while (start < log.size()) {
+    std::string::size_type end = log.find('\n', start);
+    end = end == std::string::npos ? log.size() : end + 1;
+    const std::string line = log.substr(start, end - start);
+    const std::string::size_type level = line.find(" [");
+    result += level == std::string::npos ? line : line.substr(level + 1);
+    start = end;
+  }
+  return result;
 }
 
 // The names in /etc (so that a left-over file shows) and the time-zone files in detail.
@@ -114,7 +130,9 @@ class TimezoneTest : public ::testing::Test {
   void TearDown() override { setLayout(Resource::OS_UNKNOWN); }
 };
 
-TEST_F(TimezoneTest, ReadsTheClockKeyWithoutQuotes) {
+// As the shell that sources the file: the last assignment holds, blanks and line ends around
+// the value are no part of it.
+TEST_F(TimezoneTest, ReadsTheLastClockAssignmentWithoutQuotesOrBlanks) {
   struct Case {
     int osType;
     const char* clock;
@@ -123,9 +141,15 @@ TEST_F(TimezoneTest, ReadsTheClockKeyWithoutQuotes) {
       {Resource::OS_REDHAT, "# clock\nUTC=true\nZONE=\"UTC\"\n", "UTC"},
       {Resource::OS_REDHAT, "ZONE=UTC\n", "UTC"},
       {Resource::OS_REDHAT, "ZONE=\"\n", "\""},
-      {Resource::OS_REDHAT, "ZONE=\"Europe/Berlin\"\nZONE=\"UTC\"\n", "Europe/Berlin"},
+      {Resource::OS_REDHAT, "ZONE=\"Europe/Berlin\"\nZONE=\"UTC\"\n", "UTC"},
+      {Resource::OS_REDHAT, "ZONE=\"Europe/Berlin\"\nZONE=\"UTC\"\n# ZONE=\"Asia/Tokyo\"\n", "UTC"},
+      {Resource::OS_REDHAT, "ZONE=\"Europe/Berlin\"\nZONE=\n", ""},
+      {Resource::OS_REDHAT, "UTC=true\r\nZONE=\"Europe/Paris\"\r\n", "Europe/Paris"},
+      {Resource::OS_REDHAT, "  ZONE = \"Europe/Paris\" \t\r\n", "Europe/Paris"},
+      {Resource::OS_REDHAT, "ZONE=Europe/Paris\r", "Europe/Paris"},
       {Resource::OS_REDHAT, "TIMEZONE=\"UTC\"\n", ""},
       {Resource::OS_SUSE, "ZONE=\"UTC\"\nTIMEZONE=\"Europe/Berlin\"\n", "Europe/Berlin"},
+      {Resource::OS_SUSE, "TIMEZONE=\"UTC\"\r\nTIMEZONE=\"Europe/Berlin\"\r\nZONE=\"UTC\"\r\n", "Europe/Berlin"},
       {Resource::OS_SUSE, "HWCLOCK=\"-u\"\n", ""},
   };
   for (const Case& c : cases) {
@@ -137,20 +161,34 @@ TEST_F(TimezoneTest, ReadsTheClockKeyWithoutQuotes) {
   }
 }
 
-TEST_F(TimezoneTest, ReadsTheFirstLineOfEtcTimezone) {
+// The first line that is neither blank nor a comment, without the blanks around it, and of that
+// at most 119 bytes.
+TEST_F(TimezoneTest, ReadsTheFirstZoneLineOfEtcTimezone) {
+  const std::string longName(150, 'L');
   struct Case {
-    const char* content;
-    const char* expected;
+    std::string content;
+    std::string expected;
   } cases[] = {
       {"Europe/Berlin\n", "Europe/Berlin"},
       {"Europe/Berlin", "Europe/Berlin"},
       {"Europe/Berlin \t\r\nAsia/Tokyo\n", "Europe/Berlin"},
+      {"Europe/Paris\r\n", "Europe/Paris"},
+      {"# Set by the installer\nEurope/Paris\n", "Europe/Paris"},
+      {"\n \t\r\n   Europe/Paris  \n", "Europe/Paris"},
+      {"   # an indented comment\n#\n\tAsia/Tokyo\n# Europe/Paris\n", "Asia/Tokyo"},
+      {"# " + std::string(10000, 'c') + "\nEurope/Paris\n", "Europe/Paris"},
+      {"# only a comment\n\n", ""},
+      {"  " + longName + "\n", longName.substr(0, 119)},
+      {std::string(118, 'L') + " x\n", std::string(118, 'L')},
+      {std::string("Europe/Berlin\0junk\n", 19), "Europe/Berlin"},
       {"", ""},
   };
   setLayout(Resource::OS_DEBIAN);
   for (const Case& c : cases) {
     writeFile("/etc/timezone", c.content);
-    EXPECT_EQ(Timezone::getSystemTimezone(), c.expected) << c.content;
+    zyph_testing::LogCapture capture;
+    EXPECT_EQ(Timezone::getSystemTimezone(), c.expected) << c.content.substr(0, 40);
+    EXPECT_EQ(capture.text(), "") << c.content.substr(0, 40);
   }
 }
 
@@ -160,13 +198,13 @@ TEST_F(TimezoneTest, ReadingFailuresGiveTheEmptyName) {
     const char* message;
   } cases[] = {
       {Resource::OS_REDHAT,
-       "SetTimezone: Could not open /etc/sysconfig/clock file for reading timezone (Errno 2: No such file or "
-       "directory)\n"},
-      {Resource::OS_SUSE, "SetTimezone: Could not open /etc/sysconfig/clock file for reading timezone (Errno "},
+       "[ERROR] GetTimezone: Could not open /etc/sysconfig/clock file for reading timezone (Errno 2: No such "
+       "file or directory)\n"},
+      {Resource::OS_SUSE, "[ERROR] GetTimezone: Could not open /etc/sysconfig/clock file for reading timezone (Errno "},
       {Resource::OS_DEBIAN,
-       "SetTimezone: Could not open  /etc/timezone file for reading timezone (Errno 2: No such file or "
+       "[ERROR] GetTimezone: Could not open  /etc/timezone file for reading timezone (Errno 2: No such file or "
        "directory)\n"},
-      {Resource::OS_UNKNOWN, "SetTimezone: Unknown OS type: 0\n"},
+      {Resource::OS_UNKNOWN, "[ERROR] GetTimezone: Unknown OS type: 0\n"},
   };
   for (const Case& c : cases) {
     setLayout(c.osType);
@@ -190,7 +228,9 @@ TEST_F(TimezoneTest, SetsTheClockKeyAndTheLink) {
   for (const Case& c : cases) {
     setLayout(c.osType);
     writeFile("/etc/sysconfig/clock", c.before);
+    zyph_testing::LogCapture capture;
     EXPECT_EQ(Timezone::setSystemTimezone("Test/Zone_A"), 1) << c.before;
+    EXPECT_TRUE(capture.logged("[INFO] SetTimezone: Set new Timezone: Test/Zone_A")) << capture.text();
     EXPECT_EQ(readFile("/etc/sysconfig/clock"), c.after);
     EXPECT_EQ(linkTarget("/etc/localtime"), kZoneinfo + "Test/Zone_A");
     EXPECT_EQ(Timezone::getSystemTimezone(), "Test/Zone_A");
@@ -214,40 +254,49 @@ TEST_F(TimezoneTest, SetsEtcTimezoneAndReplacesAnyLocaltime) {
   EXPECT_EQ(readFile("/etc/timezone"), "Test/Zone_A");
 }
 
+// Each refusal says why, with an error number only where a system call failed.
 TEST_F(TimezoneTest, RefusedNamesTouchNothing) {
-  const std::string malformed = "Unrecognizable Timezone Format, Cannot set the timezone. (Errno ";
+  const std::string malformed = "Unrecognizable Timezone Format, Cannot set the timezone. ";
+  const std::string badCharacter = ": only ASCII letters, digits, '-', '+', '_' and '/' are allowed.\n";
+  const std::string absolute =
+      malformed + "The name starts with '/': a zone name is a path relative to /usr/share/zoneinfo.\n";
+  const std::string emptyPart = malformed + "The name has an empty part: '//' or a '/' at its end.\n";
   const std::string missing =
       "Timezone directory does not exist under /usr/share/zoneinfo. Please copy the file over before "
       "setting timezone (Errno ";
   const std::string notZone = "Not a timezone data file, Cannot set the timezone. file=";
   const std::string outside = "Timezone file lies outside /usr/share/zoneinfo, Cannot set the timezone. file=";
   const std::string through = "Timezone file is reached through /etc/localtime, Cannot set the timezone. file=";
-  const std::string tooLong = "Timezone name is too long";
+  const std::string tooLong =
+      "Timezone name is too long for a path under /usr/share/zoneinfo (at most 98 characters), Cannot set the "
+      "timezone.\n";
   std::string repeated;
   for (int i = 0; i < 50000; ++i) repeated += "a/";
   struct Case {
     std::string name;
     std::string message;
   } cases[] = {
-      {"Test/Zone A", malformed},
-      {"../../../etc/passwd", malformed},
-      {"Test/../Test/Zone_A", malformed},
-      {"Test/./Zone_A", malformed},
-      {"Test/Zone_A\n", malformed},
-      {std::string("Test/Zone_A\0x", 13), malformed},
-      {"Test/Zon\xc3\xa9", malformed},
-      {std::string(100000, 'a') + "!", malformed},
+      {"Test/Zone A", malformed + "The name holds ' '" + badCharacter},
+      {"../../../etc/passwd", malformed + "The name holds '.'" + badCharacter},
+      {"Test/../Test/Zone_A", malformed + "The name holds '.'" + badCharacter},
+      {"Test/./Zone_A", malformed + "The name holds '.'" + badCharacter},
+      {"Test/Zone_A\n", malformed + "The name holds the byte 0x0A" + badCharacter},
+      {std::string("Test/Zone_A\0x", 13), malformed + "The name holds the byte 0x00" + badCharacter},
+      {"Test/Zon\xc3\xa9", malformed + "The name holds the byte 0xC3" + badCharacter},
+      {std::string(100000, 'a') + "!", malformed + "The name holds '!'" + badCharacter},
       // Only the one plain spelling of a name is taken.
-      {"/Test/Zone_A", malformed},
-      {"//Test//Zone_A", malformed},
-      {"Test//Zone_A", malformed},
-      {"Test/Zone_A/", malformed},
-      {"Test/", malformed},
-      {"", malformed},
-      {"Test/Missing", missing + "2: No such file or directory)"},
-      {"Test/Dangling", missing + "2: No such file or directory)"},
-      {"Test/Loop", missing + "40: Too many levels of symbolic links)"},
-      {"Test/Zone_A/City", missing + "20: Not a directory)"},
+      {"/Test/Zone_A", absolute},
+      {"/etc/localtime", absolute},
+      {"/etc/passwd", absolute},
+      {"//Test//Zone_A", absolute},
+      {"Test//Zone_A", emptyPart},
+      {"Test/Zone_A/", emptyPart},
+      {"Test/", emptyPart},
+      {"", malformed + "The name is empty.\n"},
+      {"Test/Missing", missing + "2: No such file or directory)\n"},
+      {"Test/Dangling", missing + "2: No such file or directory)\n"},
+      {"Test/Loop", missing + "40: Too many levels of symbolic links)\n"},
+      {"Test/Zone_A/City", missing + "20: Not a directory)\n"},
       {"Test", notZone + kZoneinfo + "Test\n"},
       {"Test/Region", notZone},
       {"Test/RegionLink", notZone},
@@ -277,6 +326,7 @@ TEST_F(TimezoneTest, RefusedNamesTouchNothing) {
       EXPECT_EQ(result, 0) << shown;
       const std::string log = capture.text();
       EXPECT_NE(log.find("[ERROR] SetTimezone: " + c.message), std::string::npos) << shown << "\n" << log;
+      EXPECT_EQ(log.find("Set new Timezone"), std::string::npos) << shown;
       EXPECT_EQ(etcState(), before) << shown;
     }
   }
@@ -307,8 +357,7 @@ TEST_F(TimezoneTest, UnknownLayoutSetsNothing) {
   const std::map<std::string, std::string> before = etcState();
   zyph_testing::LogCapture capture;
   EXPECT_EQ(Timezone::setSystemTimezone("Test/Zone_A"), 0);
-  EXPECT_NE(capture.text().find("[ERROR] SetTimezone: Unknown OS type: 0\n"),
-            std::string::npos);
+  EXPECT_EQ(messages(capture.text()), "[ERROR] SetTimezone: Unknown OS type: 0\n");
   EXPECT_EQ(etcState(), before);
 }
 
@@ -324,7 +373,9 @@ TEST_F(TimezoneTest, FailedStepLeavesTheHostAsItWas) {
       {Resource::OS_REDHAT, "/etc/localtime", "[ERROR] SetTimezone: Could not create a symlink to /etc/localtime"},
       {Resource::OS_SUSE, "/etc/localtime", "[ERROR] SetTimezone: Could not create a symlink to /etc/localtime"},
       {Resource::OS_DEBIAN, "/etc/timezone", "[ERROR] SetTimezone: Could not open  /etc/timezone file for writing"},
-      {Resource::OS_REDHAT, "/etc/sysconfig/clock", "[ERROR] Failed to write file /etc/sysconfig/clock"},
+      {Resource::OS_REDHAT, "/etc/sysconfig/clock",
+       "[ERROR] SetTimezone: Could not open /etc/sysconfig/clock file for setting timezone (Errno 21: Is a "
+       "directory)\n"},
   };
   for (const Case& c : cases) {
     setLayout(c.osType);
@@ -338,7 +389,55 @@ TEST_F(TimezoneTest, FailedStepLeavesTheHostAsItWas) {
     EXPECT_EQ(Timezone::setSystemTimezone("Test/Zone_A"), 0) << c.blocked;
     const std::string log = capture.text();
     EXPECT_NE(log.find(c.message), std::string::npos) << c.message << "\n" << log;
+    EXPECT_EQ(log.find("Set new Timezone"), std::string::npos) << log;
     EXPECT_EQ(etcState(), before) << c.blocked;
+  }
+}
+
+// A named pipe or a device in place of a zone file is refused at once, reading or setting, and
+// the host stays as it was.
+TEST_F(TimezoneTest, ZoneFilesThatAreNotRegularAreRefused) {
+  const std::string clockRead = "[ERROR] GetTimezone: Could not open /etc/sysconfig/clock file for reading timezone";
+  const std::string clockSet = "[ERROR] SetTimezone: Could not open /etc/sysconfig/clock file for setting timezone";
+  const std::string debianRead = "[ERROR] GetTimezone: Could not open  /etc/timezone file for reading timezone";
+  const std::string debianSet = "[ERROR] SetTimezone: Could not open  /etc/timezone file for writing";
+  const std::string special = " (not a regular file)";
+  const std::string folder = " (Errno 21: Is a directory)";
+  enum Kind { kPipe, kDevice, kFolder };
+  struct Case {
+    int osType;
+    const char* path;
+    Kind kind;
+    std::string readMessage;
+    std::string setMessage;
+  } cases[] = {
+      {Resource::OS_REDHAT, "/etc/sysconfig/clock", kPipe, clockRead + special, clockSet + special},
+      {Resource::OS_SUSE, "/etc/sysconfig/clock", kDevice, clockRead + special, clockSet + special},
+      {Resource::OS_REDHAT, "/etc/sysconfig/clock", kFolder, clockRead + folder, clockSet + folder},
+      {Resource::OS_DEBIAN, "/etc/timezone", kPipe, debianRead + special, debianSet + special},
+      {Resource::OS_DEBIAN, "/etc/timezone", kDevice, debianRead + special, debianSet + special},
+      {Resource::OS_DEBIAN, "/etc/timezone", kFolder, debianRead + folder, debianSet + folder},
+  };
+  for (const Case& c : cases) {
+    setLayout(c.osType);
+    fs::create_symlink(kZoneinfo + "Test/Zone-B+1", "/etc/localtime");
+    removePath(c.path);
+    if (c.kind == kPipe) {
+      ASSERT_EQ(mkfifo(c.path, 0644), 0) << c.path;
+    } else if (c.kind == kDevice) {
+      fs::create_symlink("/dev/zero", c.path);
+    } else {
+      writeFile(std::string(c.path) + "/inside", "keep\n");
+    }
+    const std::map<std::string, std::string> before = etcState();
+
+    zyph_testing::LogCapture capture;
+    EXPECT_EQ(Timezone::getSystemTimezone(), "") << c.readMessage;
+    EXPECT_EQ(messages(capture.text()), c.readMessage + "\n");
+    capture.clear();
+    EXPECT_EQ(Timezone::setSystemTimezone("Test/Zone_A"), 0) << c.setMessage;
+    EXPECT_EQ(messages(capture.text()), c.setMessage + "\n");
+    EXPECT_EQ(etcState(), before) << c.setMessage;
   }
 }
 

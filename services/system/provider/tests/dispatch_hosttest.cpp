@@ -176,6 +176,36 @@ TEST(Dispatch, UnsupportedMethodsLeaveTheirParameters) {
   cimple::destroy(ovf);
 }
 
+// A SetTimeZone request without its parameter is told apart from one that names the empty zone;
+// neither sets anything.
+TEST(Dispatch, SetTimeZoneWithoutItsParameterIsRefusedAsMissing) {
+  Provider os(module().registration(kOS));
+  const std::string missing =
+      "[ERROR] SetTimezone: The TimeZone parameter is missing, Cannot set the timezone.\n";
+  const std::string empty =
+      "[ERROR] SetTimezone: Unrecognizable Timezone Format, Cannot set the timezone. The name is "
+      "empty.\n";
+  struct Case {
+    const char* value;
+    bool null;
+    const std::string& message;
+  } cases[] = {{"", true, missing}, {"Etc/UTC", true, missing}, {"", false, empty}};
+  for (const Case& c : cases) {
+    cimple::Instance* record = os.newRecord("SetTimeZone");
+    auto* m = reinterpret_cast<cimple::ZYPH_OperatingSystem_SetTimeZone_method*>(record);
+    m->TimeZone.value = c.value;
+    m->TimeZone.null = c.null ? 1 : 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(os.invoke(record, "SetTimeZone"), 0);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m->return_value.null, 0);
+    EXPECT_EQ(m->return_value.value, 1u);
+    const std::string::size_type level = log.find(" [");
+    EXPECT_EQ(level == std::string::npos ? log : log.substr(level + 1), c.message);
+    cimple::destroy(record);
+  }
+}
+
 // Shutdown and Reboot hand the shutdown command its exact arguments, and report a command that
 // is missing or fails.
 TEST(Dispatch, ShutdownAndRebootReportTheCommandsOutcome) {

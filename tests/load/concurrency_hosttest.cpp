@@ -23,6 +23,7 @@
 #include "ZYPH_ComputerSystem.h"
 #include "ZYPH_OperatingSystem.h"
 #include "cimom/module.h"
+#include "host_setup.h"
 #include "module_harness.h"
 #include "testing.h"
 
@@ -269,9 +270,7 @@ int writeGenerations(const std::atomic<long>& rounds, std::chrono::steady_clock:
 class ConcurrentLoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string install =
-        std::string("rm -rf /opt/korvat && '") + ZYPH_SOURCE_DIR + "/examples/appliance/install.sh' /";
-    ASSERT_EQ(std::system(install.c_str()), 0);
+    zyph_testing::installSampleAppliance();
     // The failed reads of files caught half written are logged; they belong in a file here.
     setenv("ZYPH_LOG_FILE", "/tmp/zyph-load-test.log", 1);
   }

@@ -40,19 +40,26 @@ long decodedLength(const std::string& text) {
   return static_cast<long>(text.size() / 4 * 3 - padding);
 }
 
+// A one-line Base64 filter in front of `end` (a memory BIO), or null when either cannot be made;
+// both are freed in that case. The caller frees the chain with BIO_free_all.
+BIO* base64Chain(BIO* end) {
+  BIO* base64 = BIO_new(BIO_f_base64());
+  if (base64 == nullptr || end == nullptr) {
+    BIO_free(base64);
+    BIO_free(end);
+    return nullptr;
+  }
+  BIO_set_flags(base64, BIO_FLAGS_BASE64_NO_NL);
+  return BIO_push(base64, end);
+}
+
 }  // namespace
 
 bool PasswordUtil::Encode(const std::string& text, const std::string& encoding, std::string& out) {
   if (encoding != kBase64) return false;
-  BIO* base64 = BIO_new(BIO_f_base64());
   BIO* sink = BIO_new(BIO_s_mem());
-  if (base64 == nullptr || sink == nullptr) {
-    BIO_free(base64);
-    BIO_free(sink);
-    return false;
-  }
-  BIO_set_flags(base64, BIO_FLAGS_BASE64_NO_NL);
-  BIO* chain = BIO_push(base64, sink);
+  BIO* chain = base64Chain(sink);
+  if (chain == nullptr) return false;
 
   bool ok = true;
   std::size_t done = 0;
@@ -91,15 +98,8 @@ bool PasswordUtil::Decode(const std::string& encoding, const std::string& text, 
   if (expected < 0) return false;
   if (expected == 0) return true;
 
-  BIO* base64 = BIO_new(BIO_f_base64());
-  BIO* source = BIO_new_mem_buf(text.data(), static_cast<int>(text.size()));
-  if (base64 == nullptr || source == nullptr) {
-    BIO_free(base64);
-    BIO_free(source);
-    return false;
-  }
-  BIO_set_flags(base64, BIO_FLAGS_BASE64_NO_NL);
-  BIO* chain = BIO_push(base64, source);
+  BIO* chain = base64Chain(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
+  if (chain == nullptr) return false;
 
   char buffer[256];
   int n;

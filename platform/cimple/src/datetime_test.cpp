@@ -127,12 +127,14 @@ TEST(Datetime, ArithmeticOnMicrosecondsKeepsTheOffset) {
 TEST(Datetime, NowTakesItsOffsetFromGettimeofdayNotFromTheZone) {
   for (const char* rule : {"ZYX-3", "ZYX+5", "UTC0"}) {
     ScopedZone zone(rule);
+    // Bounds from the same clock as now()'s: time() reads a coarser clock, which may lag it.
     struct timeval tv;
     struct timezone tz = {0, 0};
     gettimeofday(&tv, &tz);
-    uint64 before = static_cast<uint64>(std::time(nullptr)) * kSec;
+    uint64 before = static_cast<uint64>(tv.tv_sec) * kSec + static_cast<uint64>(tv.tv_usec);
     Datetime now = Datetime::now();
-    uint64 after = static_cast<uint64>(std::time(nullptr) + 1) * kSec;
+    gettimeofday(&tv, nullptr);
+    uint64 after = static_cast<uint64>(tv.tv_sec) * kSec + static_cast<uint64>(tv.tv_usec) + 1;
     EXPECT_FALSE(now.is_interval());
     EXPECT_EQ(now.offset(), -tz.tz_minuteswest) << rule;
     EXPECT_GE(now.usec(), before);

@@ -15,51 +15,23 @@
 
 #include "ZYPH_ComputerSystem.h"
 #include "ZYPH_OperatingSystem.h"
+#include "host_setup.h"
 #include "module_harness.h"
 #include "testing.h"
 
 using module_testing::Module;
 using module_testing::Provider;
+using zyph_testing::ChildChecks;
 
 namespace {
 
 const std::string kHome = "/opt/korvat/var/lib/zyph/system";
 const std::string kStderr = "/tmp/zyph-sandbox/module-stderr.log";
 
-// Collects what a scenario found wrong; the child exits 1 after printing it.
-struct Failures {
-  std::ostringstream text;
-  template <class A, class B>
-  void equal(const A& actual, const B& expected, const char* what) {
-    if (!(actual == expected)) text << what << ": got " << actual << ", expected " << expected << "\n";
-  }
-  void check(bool ok, const std::string& what) {
-    if (!ok) text << what << "\n";
-  }
-  [[noreturn]] void finish() {
-    std::string all = text.str();
-    if (!all.empty()) std::fputs(all.c_str(), stderr);
-    std::fflush(stderr);
-    std::_Exit(all.empty() ? 0 : 1);
-  }
-};
-
-void installAppliance() {
-  std::string command = std::string("'") + ZYPH_SOURCE_DIR + "/examples/appliance/install.sh' /";
-  if (std::system(("rm -rf /opt/korvat && " + command).c_str()) != 0) std::abort();
-}
-
-// Sends the child's standard error to a file from here on.
-void captureStderr() {
-  int fd = open(kStderr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  dup2(fd, 2);
-  close(fd);
-}
-
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 template <class CLASS>
-CLASS* onlyInstance(Provider& provider, Provider::Enumeration& result, Failures& f) {
+CLASS* onlyInstance(Provider& provider, Provider::Enumeration& result, ChildChecks& f) {
   provider.enumerate(result);
   f.equal(result.result, 0, "enumeration status");
   f.equal(result.instances.size(), 1u, "instances");
@@ -67,9 +39,9 @@ CLASS* onlyInstance(Provider& provider, Provider::Enumeration& result, Failures&
 }
 
 void loadWithoutServiceFiles() {
-  Failures f;
+  ChildChecks f;
   std::system("rm -rf /opt/korvat");
-  captureStderr();
+  zyph_testing::redirectStderr(kStderr);
   Module module;
   Provider os(module.registration("ZYPH_OperatingSystem_Provider"));
   Provider::Enumeration result;
@@ -88,9 +60,9 @@ void loadWithoutServiceFiles() {
 }
 
 void loadSampleAppliance() {
-  Failures f;
-  installAppliance();
-  captureStderr();
+  ChildChecks f;
+  zyph_testing::installSampleAppliance();
+  zyph_testing::redirectStderr(kStderr);
   Module module;
   std::string log = zyph_testing::readFile(kStderr);
   // The framework configuration asks for info level on standard error.
@@ -175,11 +147,11 @@ void loadSampleAppliance() {
 }
 
 void versionFrom(const char* properties, const char* expected) {
-  Failures f;
-  installAppliance();
+  ChildChecks f;
+  zyph_testing::installSampleAppliance();
   zyph_testing::writeFile(kHome + "/provider/provider.xml",
                           std::string("<service><properties>") + properties + "</properties></service>");
-  captureStderr();
+  zyph_testing::redirectStderr(kStderr);
   Module module;
   Provider os(module.registration("ZYPH_OperatingSystem_Provider"));
   Provider::Enumeration result;

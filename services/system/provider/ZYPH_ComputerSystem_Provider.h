@@ -16,14 +16,19 @@ class ZYPH_ComputerSystem_Provider {
   ZYPH_ComputerSystem_Provider() {}
   ~ZYPH_ComputerSystem_Provider() {}
 
+  // Nothing to prepare or release: LOAD_OK (0) and UNLOAD_OK (0). Every call of a provider
+  // object reads the host afresh and keeps no state; safe from any thread.
   Load_Status load();
   Unload_Status unload();
   // Refused with GET_INSTANCE_UNSUPPORTED (61); `instance` is left as it was.
   Get_Instance_Status get_instance(const ZYPH_ComputerSystem* model,
                                    ZYPH_ComputerSystem*& instance);
-  // Delivers the one instance of the appliance.
+  // Delivers the one instance of the appliance, named by the host name read now, and answers
+  // ENUM_INSTANCES_OK (0).
   Enum_Instances_Status enum_instances(const ZYPH_ComputerSystem* model,
                                        Enum_Instances_Handler<ZYPH_ComputerSystem>* handler);
+  // Refused, changing nothing: CREATE_INSTANCE_UNSUPPORTED (81), DELETE_INSTANCE_UNSUPPORTED
+  // (91), MODIFY_INSTANCE_UNSUPPORTED (101).
   Create_Instance_Status create_instance(ZYPH_ComputerSystem* instance);
   Delete_Instance_Status delete_instance(const ZYPH_ComputerSystem* instance);
   Modify_Instance_Status modify_instance(const ZYPH_ComputerSystem* model,

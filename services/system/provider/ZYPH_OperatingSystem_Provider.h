@@ -21,14 +21,19 @@ class ZYPH_OperatingSystem_Provider {
   ZYPH_OperatingSystem_Provider() {}
   ~ZYPH_OperatingSystem_Provider() {}
 
+  // Nothing to prepare or release: LOAD_OK (0) and UNLOAD_OK (0). Every call of a provider
+  // object reads the host afresh and keeps no state; safe from any thread.
   Load_Status load();
   Unload_Status unload();
   // Refused with GET_INSTANCE_UNSUPPORTED (61); `instance` is left as it was.
   Get_Instance_Status get_instance(const ZYPH_OperatingSystem* model,
                                    ZYPH_OperatingSystem*& instance);
-  // Delivers the one instance that describes the running operating system.
+  // Delivers the one instance that describes the running operating system, read now, and
+  // answers ENUM_INSTANCES_OK (0).
   Enum_Instances_Status enum_instances(const ZYPH_OperatingSystem* model,
                                        Enum_Instances_Handler<ZYPH_OperatingSystem>* handler);
+  // Refused, changing nothing: CREATE_INSTANCE_UNSUPPORTED (81), DELETE_INSTANCE_UNSUPPORTED
+  // (91), MODIFY_INSTANCE_UNSUPPORTED (101).
   Create_Instance_Status create_instance(ZYPH_OperatingSystem* instance);
   Delete_Instance_Status delete_instance(const ZYPH_OperatingSystem* instance);
   Modify_Instance_Status modify_instance(const ZYPH_OperatingSystem* model,

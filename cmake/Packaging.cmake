@@ -78,13 +78,16 @@ set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /opt /usr/share/lintian /usr/s
 # to leave /opt out (cmake/packaging/DebianOpt.cmake).
 set(CPACK_ZYPH_PACKAGING_DIR "${CMAKE_BINARY_DIR}/packaging")
 foreach(PACKAGE zyph-system-module zyph-system-standin)
-  foreach(file copyright changelog lintian-overrides)
+  foreach(file copyright changelog)
     configure_file(${CMAKE_SOURCE_DIR}/packaging/${file}.in
       ${CPACK_ZYPH_PACKAGING_DIR}/${PACKAGE}/${file} @ONLY)
   endforeach()
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/${PACKAGE}.lintian-overrides
+    ${CPACK_ZYPH_PACKAGING_DIR}/${PACKAGE}/lintian-overrides COPYONLY)
 endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/packaging/rpm-changelog.in ${CPACK_ZYPH_PACKAGING_DIR}/rpm-changelog @ONLY)
 set(CPACK_RPM_CHANGELOG_FILE ${CPACK_ZYPH_PACKAGING_DIR}/rpm-changelog)
+set(CPACK_ZYPH_STRIP "${CMAKE_STRIP}")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/packaging/DebianDocs.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/packaging/DebianOpt.cmake)
 

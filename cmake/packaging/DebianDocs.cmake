@@ -1,5 +1,6 @@
 # Run by cpack (CPACK_PRE_BUILD_SCRIPTS) once each component is installed in its staging folder,
-# before the packages are made. Into every Debian package it puts the files Debian expects of a
+# before the packages are made. From every binary it strips the .comment and .note sections, as
+# Debian's own packaging does (cpack strips the symbols). Into every Debian package it puts the files Debian expects of a
 # package: /usr/share/doc/<package>/copyright, changelog.Debian.gz (gzip -9n, so that the same
 # sources make the same package) and /usr/share/lintian/overrides/<package>; into every RPM the
 # copyright file alone (its changelog is the spec file's). The files come from packaging/,
@@ -14,6 +15,14 @@ foreach(component IN LISTS CPACK_COMPONENTS_ALL)
   else()
     continue()
   endif()
+  file(GLOB_RECURSE files LIST_DIRECTORIES false "${stage}/*")
+  foreach(file IN LISTS files)
+    file(READ "${file}" magic LIMIT 4 HEX)
+    if(magic STREQUAL "7f454c46" AND NOT IS_SYMLINK "${file}")
+      execute_process(COMMAND "${CPACK_ZYPH_STRIP}" --remove-section=.comment --remove-section=.note
+        "${file}" COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+  endforeach()
   set(source "${CPACK_ZYPH_PACKAGING_DIR}/${package}")
   if(NOT IS_DIRECTORY "${stage}" OR NOT EXISTS "${source}/copyright")
     message(FATAL_ERROR "no staging folder ${stage} or no files in ${source} for ${package}")

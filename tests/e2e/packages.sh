@@ -134,7 +134,11 @@ for package in "$module_rpm" "$standin_rpm"; do
 done
 
 # Every binary hardened: full RELRO (read-only relocations, bound at load), the stack
-# protector; the module and the tool, which use fortifiable calls, use their checked forms.
+# protector; the module and the tool, which use fortifiable calls, use their checked forms,
+# except in a sanitizer build, which leaves them out so as not to hide faults from the sanitizer
+# (its packages are for the tests only: scripts/package makes the real ones).
+sanitized=0
+grep -Eq '^ZYPH_(SANITIZE|TSAN):BOOL=ON$' "$build_dir/CMakeCache.txt" && sanitized=1
 rm -rf hardening && mkdir hardening && dpkg-deb -x "$module_deb" hardening && dpkg-deb -x "$standin_deb" hardening
 for binary in hardening/opt/korvat/lib/*.so hardening/opt/korvat/bin/*; do
     headers=$(readelf -lW "$binary")
@@ -145,7 +149,8 @@ for binary in hardening/opt/korvat/lib/*.so hardening/opt/korvat/bin/*; do
     grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "${binary#hardening}: no stack protector"
     case "$binary" in
         */libZYPH_System_Module.so | */cimom)
-            grep -Eq ' __[a-z_]+_chk@' <<<"$symbols" || fail "${binary#hardening}: no fortified calls" ;;
+            [ $sanitized -eq 1 ] ||
+                grep -Eq ' __[a-z_]+_chk@' <<<"$symbols" || fail "${binary#hardening}: no fortified calls" ;;
     esac
 done
 
@@ -157,6 +162,7 @@ if command -v lintian >/dev/null; then
     rc=$?
     set -e
     tags=$(grep -v '^N: ' <<<"$report" || true)
+    [ $sanitized -eq 0 ] || tags=$(grep -v ' hardening-no-fortify-functions ' <<<"$tags" || true)
     if [ $rc -ne 0 ]; then
         fail "lintian could not check the packages: $(cat lintian.err)"
     elif [ -n "$tags" ]; then

@@ -57,7 +57,7 @@ set(CPACK_DEBIAN_MODULE_PACKAGE_NAME zyph-system-module)
 set(CPACK_DEBIAN_STAND-IN_PACKAGE_NAME zyph-system-standin)
 
 # RPM. Its automatic requirements leave out the runtime's libraries, as the Debian package does,
-# and it installs nothing outside /opt/korvat (no build-id links).
+# and it installs nothing outside /opt/korvat but its copyright file (no build-id links).
 set(CPACK_RPM_COMPONENT_INSTALL ON)
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE "Proprietary")
@@ -74,7 +74,7 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%global __requires_exclude ^libcimple(cmpiadap)?
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /opt /usr/share/lintian /usr/share/lintian/overrides)
 
 # Each package's copyright file, changelog and lintian overrides, written out here and put into
-# the packages by cpack (cmake/packaging/DebianDocs.cmake); the Debian packages are then made
+# the packages by cpack (cmake/packaging/PackageDocs.cmake); the Debian packages are then made
 # to leave /opt out (cmake/packaging/DebianOpt.cmake).
 set(CPACK_ZYPH_PACKAGING_DIR "${CMAKE_BINARY_DIR}/packaging")
 foreach(PACKAGE zyph-system-module zyph-system-standin)
@@ -88,7 +88,7 @@ endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/packaging/rpm-changelog.in ${CPACK_ZYPH_PACKAGING_DIR}/rpm-changelog @ONLY)
 set(CPACK_RPM_CHANGELOG_FILE ${CPACK_ZYPH_PACKAGING_DIR}/rpm-changelog)
 set(CPACK_ZYPH_STRIP "${CMAKE_STRIP}")
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/packaging/DebianDocs.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/packaging/PackageDocs.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/packaging/DebianOpt.cmake)
 
 include(CPack)

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "cimom/module.h"
+#include "console_colour.h"
 #include "module_harness.h"
 #include "testing.h"
 
@@ -214,7 +215,7 @@ BENCHMARK(BM_ColdLoad)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // repetitions, the median stands for the benchmark.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  RatioReporter() : benchmark::ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
+  explicit RatioReporter(OutputOptions options) : benchmark::ConsoleReporter(options) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     benchmark::ConsoleReporter::ReportRuns(runs);
@@ -286,8 +287,8 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
+  RatioReporter reporter(zyph_bench::consoleOptions(argc, argv));
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios();
   return 0;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "console_colour.h"
 #include "testing.h"
 #include "zyph/log.h"
 #include "zyph/service.h"
@@ -119,6 +120,8 @@ BENCHMARK(BM_StatusQueries)->ArgName("rounds")->Arg(1)->Arg(3)->Threads(1)->Thre
 // it ran with repetitions.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
+  explicit RecordingReporter(OutputOptions options) : benchmark::ConsoleReporter(options) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
@@ -148,9 +151,9 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  RecordingReporter reporter(zyph_bench::consoleOptions(argc, argv));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   std::printf("\nEach read against the same status queries made on their own:\n");

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the packages of this build with cpack into OUT_DIR and checks them: a Debian package
-# and an RPM of the module and of the stand-in, each with the files and dependencies intended.
+# and an RPM of the module and of the stand-in, each with the files and dependencies intended,
+# its own summary, a maintainer with an address, its copyright file and changelog, folders of
+# its own below /opt/korvat but not /opt, and hardened binaries; where lintian is installed,
+# the Debian packages must pass it with no tag but those their overrides explain.
 #   packages.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 build_dir=$(cd "$1" && pwd)
@@ -19,8 +22,8 @@ fail() {
     failures=$((failures + 1))
 }
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build_dir/CPackConfig.cmake")
-module_deb=zyph-system-module_${version}_amd64.deb
-standin_deb=zyph-system-standin_${version}_amd64.deb
+module_deb=zyph-system-module_${version}-1_amd64.deb
+standin_deb=zyph-system-standin_${version}-1_amd64.deb
 module_rpm=zyph-system-module-${version}-1.x86_64.rpm
 standin_rpm=zyph-system-standin-${version}-1.x86_64.rpm
 for package in "$module_deb" "$standin_deb" "$module_rpm" "$standin_rpm"; do
@@ -37,11 +40,17 @@ module_files="/opt/korvat/lib/libZYPH_System_Module.so
 /opt/korvat/share/zyph/ZYPH_System.mof
 /opt/korvat/share/zyph/ZYPH_System.sfcb.reg
 /opt/korvat/share/zyph/ZYPH_System_Registration.mof"
-got=$(deb_files "$module_deb" | grep -v -x -e /opt -e /opt/korvat -e /opt/korvat/lib -e /opt/korvat/share -e /opt/korvat/share/zyph)
-[ "$got" = "$module_files" ] || fail "$module_deb holds:
+module_folders="/opt/korvat
+/opt/korvat/lib
+/opt/korvat/share
+/opt/korvat/share/zyph"
+got=$(deb_files "$module_deb" | grep '^/opt/')
+[ "$got" = "$(sort <<<"$module_files
+$module_folders")" ] || fail "$module_deb holds:
 $got"
-got=$(rpm_files "$module_rpm" | grep -v -x /opt/korvat/share/zyph)
-[ "$got" = "$module_files" ] || fail "$module_rpm holds:
+got=$(rpm_files "$module_rpm" | grep '^/opt/')
+[ "$got" = "$(sort <<<"$module_files
+$module_folders")" ] || fail "$module_rpm holds:
 $got"
 
 # Its dependencies: the system libraries it links, never the stand-in or a runtime package, and
@@ -77,6 +86,94 @@ for file in /opt/korvat/bin/cimom /opt/korvat/lib/libcimple.so /opt/korvat/lib/l
 done
 dpkg-deb -f "$standin_deb" Depends | grep -q zyph && fail "$standin_deb depends on a package of ours"
 rpm -qp --requires "$standin_rpm" 2>/dev/null | grep -q zyph && fail "$standin_rpm requires a package of ours"
+
+# Every package: its own folders below /opt/korvat but not /opt, the system's (dpkg would
+# remove it with the last package that owns it), nothing outside /opt/korvat but its documents.
+for package in "$module_deb" "$standin_deb" "$module_rpm" "$standin_rpm"; do
+    case "$package" in *.deb) files=$(deb_files "$package") ;; *) files=$(rpm_files "$package") ;; esac
+    name=${package%%[_-][0-9]*}
+    grep -qx /opt <<<"$files" && fail "$package owns /opt"
+    grep -qx /opt/korvat <<<"$files" || fail "$package does not own /opt/korvat"
+    grep -qx "/usr/share/doc/$name/copyright" <<<"$files" || fail "$package has no copyright file"
+    outside=$(awk -v doc="/usr/share/doc/$name" -v overrides="/usr/share/lintian/overrides/$name" '
+        $0 ~ /^\/opt\/korvat(\/|$)/ || $0 == doc || index($0, doc "/") == 1 || $0 == overrides { next }
+        $0 ~ /^\/usr(\/share(\/doc|\/lintian(\/overrides)?)?)?$/ { next }
+        { print }' <<<"$files")
+    [ -z "$outside" ] || fail "$package installs outside /opt/korvat: $outside"
+done
+
+# The Debian packages: a maintainer with an address, a summary of each package's own, no
+# description line over 80 characters, a copyright file in Debian's format and a changelog of
+# this version, signed by the maintainer and compressed as Debian wants (gzip -9n: the highest
+# compression, no file name, no time stamp).
+summaries=""
+for package in "$module_deb" "$standin_deb"; do
+    name=$(dpkg-deb -f "$package" Package)
+    maintainer=$(dpkg-deb -f "$package" Maintainer)
+    grep -Eqx '[^<>]+ <[^<>@ ]+@[^<>@ ]+>' <<<"$maintainer" || fail "$package: maintainer without an address: $maintainer"
+    summaries+="$(dpkg-deb -f "$package" Description | head -n 1)"$'\n'
+    long=$(dpkg-deb -f "$package" Description | awk 'length > 80')
+    [ -z "$long" ] || fail "$package: description lines over 80 characters: $long"
+    rm -rf doc && mkdir doc && dpkg-deb -x "$package" doc
+    copyright=doc/usr/share/doc/$name/copyright
+    head -n 1 "$copyright" 2>/dev/null | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
+        grep -q '^Copyright: ' "$copyright" && grep -q '^License: ' "$copyright" ||
+        fail "$package: no copyright file in Debian's format"
+    changelog=doc/usr/share/doc/$name/changelog.Debian.gz
+    header=$(od -An -tx1 -N9 "$changelog" 2>/dev/null | tr -d ' \n')
+    # ID 1f8b, method 08, no flags (so no name), time 0, extra flags 02 (the best compression).
+    [ "$header" = 1f8b08000000000002 ] || fail "$package: changelog.Debian.gz is not gzip -9n: $header"
+    top=$(gzip -dc "$changelog" 2>/dev/null | head -n 1)
+    [ "$top" = "$name ($(dpkg-deb -f "$package" Version)) stable; urgency=medium" ] ||
+        fail "$package: the changelog's last entry is not this version: $top"
+    gzip -dc "$changelog" 2>/dev/null | grep -q "^ -- $maintainer  " || fail "$package: the changelog is not signed by $maintainer"
+done
+[ "$(sort -u <<<"$summaries" | grep -c .)" -eq 2 ] || fail "the two packages share a summary: $summaries"
+for package in "$module_rpm" "$standin_rpm"; do
+    rpm -qp --changelog "$package" 2>/dev/null | grep -q "^\* .* - ${version}-1$" || fail "$package: no changelog entry for ${version}-1"
+done
+
+# Every binary hardened: full RELRO (read-only relocations, bound at load), the stack
+# protector; the module and the tool, which use fortifiable calls, use their checked forms,
+# except in a sanitizer build, which leaves them out so as not to hide faults from the sanitizer
+# (its packages are for the tests only: scripts/package makes the real ones).
+sanitized=0
+grep -Eq '^ZYPH_(SANITIZE|TSAN):BOOL=ON$' "$build_dir/CMakeCache.txt" && sanitized=1
+rm -rf hardening && mkdir hardening && dpkg-deb -x "$module_deb" hardening && dpkg-deb -x "$standin_deb" hardening
+for binary in hardening/opt/korvat/lib/*.so hardening/opt/korvat/bin/*; do
+    headers=$(readelf -lW "$binary")
+    dynamic=$(readelf -dW "$binary")
+    symbols=$(readelf --dyn-syms -W "$binary")
+    grep -q GNU_RELRO <<<"$headers" && grep -Eq 'BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" ||
+        fail "${binary#hardening}: no full RELRO"
+    grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "${binary#hardening}: no stack protector"
+    case "$binary" in
+        */libZYPH_System_Module.so | */cimom)
+            [ $sanitized -eq 1 ] ||
+                grep -Eq ' __[a-z_]+_chk@' <<<"$symbols" || fail "${binary#hardening}: no fortified calls" ;;
+    esac
+done
+
+# Lintian, where it is installed (scripts/setup does not install it): no tag at any level but
+# those the packages' overrides explain.
+if command -v lintian >/dev/null; then
+    set +e
+    report=$(lintian --pedantic --display-info --fail-on none "$module_deb" "$standin_deb" 2>lintian.err)
+    rc=$?
+    set -e
+    tags=$(grep -v '^N: ' <<<"$report" || true)
+    [ $sanitized -eq 0 ] || tags=$(grep -v ' hardening-no-fortify-functions ' <<<"$tags" || true)
+    if [ $rc -ne 0 ]; then
+        fail "lintian could not check the packages: $(cat lintian.err)"
+    elif [ -n "$tags" ]; then
+        fail "lintian:
+$tags"
+    else
+        echo "lintian: no tags beyond the overrides"
+    fi
+else
+    echo "lintian is not installed: the checks above stand in for it"
+fi
 
 [ $failures -eq 0 ] && echo "PASS: $(ls ./*.deb ./*.rpm | tr '\n' ' ')" && exit 0
 exit 1

@@ -29,7 +29,7 @@ class ResourceTest : public ::testing::Test {
   void SetUp() override { clearLayout(); }
   void TearDown() override {
     clearLayout();
-    sethostname("zyph-sandbox", 12);
+    EXPECT_EQ(0, sethostname("zyph-sandbox", 12));
   }
 };
 

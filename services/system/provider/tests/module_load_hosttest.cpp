@@ -40,7 +40,7 @@ CLASS* onlyInstance(Provider& provider, Provider::Enumeration& result, ChildChec
 
 void loadWithoutServiceFiles() {
   ChildChecks f;
-  std::system("rm -rf /opt/korvat");
+  f.equal(std::system("rm -rf /opt/korvat"), 0, "removing /opt/korvat");
   zyph_testing::redirectStderr(kStderr);
   Module module;
   Provider os(module.registration("ZYPH_OperatingSystem_Provider"));
@@ -134,7 +134,7 @@ void loadSampleAppliance() {
   // The computer system is named by the host name, read afresh each time.
   Provider cs(module.registration("ZYPH_ComputerSystem_Provider"));
   for (const char* name : {"first-name", "second-name"}) {
-    sethostname(name, std::strlen(name));
+    f.equal(sethostname(name, std::strlen(name)), 0, "setting the host name");
     Provider::Enumeration csResult;
     cimple::ZYPH_ComputerSystem* c = onlyInstance<cimple::ZYPH_ComputerSystem>(cs, csResult, f);
     if (c == nullptr) continue;

@@ -1,8 +1,12 @@
 #include "zyph/service_config.h"
 
 #include <boost/filesystem.hpp>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <new>
 
+#include "xml_file_memory.h"
 #include "zyph/log.h"
 
 namespace ZYPH {
@@ -48,6 +52,18 @@ ServiceConfig::ServiceConfig() {}
 ServiceConfig::~ServiceConfig() {}
 
 bool ServiceConfig::init(const std::string& servicePath) {
+  try {
+    return setUp(servicePath);
+  } catch (const std::bad_alloc&) {
+    logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to set up provider configuration (" << std::strerror(ENOMEM)
+                                                                 << "). servicepath=" << servicePath);
+    });
+    return false;
+  }
+}
+
+bool ServiceConfig::setUp(const std::string& servicePath) {
   setAutomaticReload(true);
 
   const std::string mainFile = servicePath + "/provider/provider.xml";
@@ -93,8 +109,16 @@ bool ServiceConfig::getEnv(const std::string& name, std::string& value) const {
     value.clear();
     return false;
   }
-  value = it->second;
-  return true;
+  try {
+    value = it->second;
+    return true;
+  } catch (const std::bad_alloc&) {
+    value.clear();
+    logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM) << "). name=" << name);
+    });
+    return false;
+  }
 }
 
 bool ServiceConfig::get(const std::string& name, std::string& value) {
@@ -117,7 +141,13 @@ bool ServiceConfig::set(const std::string& name, const std::string& value) {
 
 void ServiceConfig::getValues(std::map<std::string, std::string>& values) {
   Config::getValues(values);
-  for (const auto& entry : m_env) values[entry.first] = entry.second;
+  try {
+    for (const auto& entry : m_env) values[entry.first] = entry.second;
+  } catch (const std::bad_alloc&) {
+    values.clear();
+    logOutOfMemory(
+        [&] { ZYPH_LOG_ERROR("failed to read configuration (" << std::strerror(ENOMEM) << ")"); });
+  }
 }
 
 }  // namespace ZYPH

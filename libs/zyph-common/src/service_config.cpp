@@ -1,7 +1,10 @@
 #include "zyph/service_config.h"
 
+#include <sys/stat.h>
+
 #include <boost/filesystem.hpp>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <new>
@@ -13,9 +16,11 @@ namespace ZYPH {
 
 namespace {
 
+// Boost's error-code forms are noexcept, so an allocation failure inside them would end the
+// process: the file system is asked directly here, and through Boost's throwing forms elsewhere.
 bool pathTaken(const std::string& path) {
-  boost::system::error_code ec;
-  return boost::filesystem::symlink_status(path, ec).type() != boost::filesystem::file_not_found;
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 // Renames an unreadable file to path + ".broken." + a local time stamp, with a counter added
@@ -31,11 +36,10 @@ std::string moveAside(const std::string& path) {
   std::string target = base;
   for (int n = 1; pathTaken(target); ++n) target = base + "." + std::to_string(n);
 
-  boost::system::error_code ec;
-  boost::filesystem::rename(path, target, ec);
-  if (ec) {
+  if (std::rename(path.c_str(), target.c_str()) != 0) {
+    const int error = errno;
     ZYPH_LOG_ERROR("failed to move unreadable provider runtime configuration file aside. file="
-                   << path << ", saved=" << target << ", reason=" << ec.message());
+                   << path << ", saved=" << target << ", reason=" << std::strerror(error));
     return std::string();
   }
   ZYPH_LOG_WARNING("moved unreadable provider runtime configuration file aside. file="
@@ -94,10 +98,11 @@ bool ServiceConfig::setUp(const std::string& servicePath) {
   m_env["$SERVICE_DATA_PATH"] = servicePath + "/data";
 
   const std::string dataDirectory = servicePath + "/data";
-  boost::system::error_code ec;
-  boost::filesystem::create_directories(dataDirectory, ec);
-  if (ec) {
-    ZYPH_LOG_ERROR("Exception while creating directory " << dataDirectory << " : " << ec.message());
+  try {
+    boost::filesystem::create_directories(dataDirectory);
+  } catch (const boost::filesystem::filesystem_error& error) {
+    ZYPH_LOG_ERROR("Exception while creating directory " << dataDirectory << " : "
+                                                          << error.code().message());
     result = false;
   }
   return result;

@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <system_error>
 
+#include "xml_file_memory.h"
 #include "zyph/file_writer.h"
 #include "zyph/log.h"
 #include "zyph/xml_file.h"
@@ -37,6 +39,49 @@ bool printable(const std::string& text) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
   }
   return true;
+}
+
+using Index = std::unordered_map<std::string, TiXmlElement*>;
+using Values = std::map<std::string, std::string>;
+
+// The root's first "properties" element, or null.
+TiXmlElement* propertiesOf(TiXmlDocument& doc) {
+  TiXmlElement* root = doc.RootElement();
+  return root == nullptr ? nullptr : root->FirstChildElement("properties");
+}
+
+// Indexes the "property" elements that have a "name": the last of a name counts.
+void indexProperties(TiXmlElement* properties, Index& elements) {
+  for (TiXmlElement* property = properties->FirstChildElement("property"); property != nullptr;
+       property = property->NextSiblingElement("property")) {
+    const char* name = property->Attribute("name");
+    if (name != nullptr) elements[name] = property;
+  }
+}
+
+// A property's value; one without a "value" attribute reads as empty.
+std::string valueOf(const TiXmlElement& property) {
+  const char* text = property.Attribute("value");
+  return text != nullptr ? text : "";
+}
+
+void collectValues(const Index& elements, Values& values) {
+  for (const auto& entry : elements) values[entry.first] = valueOf(*entry.second);
+}
+
+// True when `text`, as the whole content of a file, loads with a "properties" element holding
+// exactly `expected`.
+bool readsBackAs(const std::string& text, const Values& expected) {
+  TiXmlDocument doc;
+  std::string description;
+  if (!ZYPH::parseXmlText(doc, text, description)) return false;
+  TiXmlElement* properties = propertiesOf(doc);
+  if (properties == nullptr) return false;
+  Index elements;
+  indexProperties(properties, elements);
+  Values values;
+  collectValues(elements, values);
+  return values == expected;
 }
 
 }  // namespace
@@ -72,6 +117,18 @@ bool FileStamp::sameVersion(const FileStamp& other) const {
 configfile::configfile(const std::string& path) : m_path(path), m_properties(nullptr) {}
 
 bool configfile::load() {
+  try {
+    return read();
+  } catch (const std::bad_alloc&) {
+    reset();
+    ZYPH::logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to load file " << m_path << " (" << std::strerror(ENOMEM) << ")");
+    });
+    return false;
+  }
+}
+
+bool configfile::read() {
   m_elements.clear();
   m_stamp = ZYPH::FileStamp();
 
@@ -81,6 +138,7 @@ bool configfile::load() {
   const ZYPH::FileStamp onDisk = ZYPH::FileStamp::of(m_path);
   if (onDisk.absent()) {
     ZYPH_LOG_DEBUG("configuration file not found " << m_path);
+    forgetContent();
     return false;
   }
 
@@ -92,36 +150,66 @@ bool configfile::load() {
   }
   m_stamp = onDisk;
 
-  TiXmlElement* root = m_doc.RootElement();
-  if (root == nullptr) {
+  if (m_doc.RootElement() == nullptr) {
     ZYPH_LOG_ERROR("invalid file " << m_path << " (missing ZYPH-service element)");
     return false;
   }
-  TiXmlElement* properties = root->FirstChildElement("properties");
+  TiXmlElement* properties = propertiesOf(m_doc);
   if (properties == nullptr) {
     ZYPH_LOG_ERROR("invalid file '" << m_path << "' (missing properties element)");
     return false;
   }
+  indexProperties(properties, m_elements);
   m_properties = properties;
-
-  for (TiXmlElement* property = properties->FirstChildElement("property"); property != nullptr;
-       property = property->NextSiblingElement("property")) {
-    const char* name = property->Attribute("name");
-    if (name != nullptr) m_elements[name] = property;
-  }
   return true;
 }
 
+void configfile::forgetContent() {
+  if (m_properties == nullptr) return;
+  std::unique_ptr<TiXmlElement> root(new TiXmlElement(m_doc.RootElement()->ValueStr()));
+  TiXmlNode* properties = root->LinkEndChild(new TiXmlElement("properties"));
+  m_properties = nullptr;
+  m_doc.Clear();
+  m_doc.LinkEndChild(root.release());
+  m_properties = properties;
+}
+
+void configfile::reset() noexcept {
+  m_elements.clear();
+  m_properties = nullptr;
+  m_doc.Clear();
+  m_stamp = ZYPH::FileStamp();
+}
+
 bool configfile::save() {
-  std::string description;
-  const bool saved = writeDocument(m_doc, m_path, description);
-  // Recorded whatever the outcome, so that the system's own write is no change.
-  m_stamp = ZYPH::FileStamp::of(m_path);
-  reportStatusError(m_path, m_stamp);
-  if (!saved) {
-    ZYPH_LOG_ERROR("failed to save file " << m_path << " (" << description << ")");
+  try {
+    TiXmlPrinter printer;
+    m_doc.Accept(&printer);
+    const std::string text = printer.Str();
+    if (m_properties != nullptr) {
+      Values values;
+      collectValues(m_elements, values);
+      if (!readsBackAs(text, values)) {
+        ZYPH_LOG_ERROR("failed to save file " << m_path
+                                              << " (the saved file would not read back the same)");
+        return false;
+      }
+    }
+    if (!ZYPH::replaceFileContent(m_path, text)) {
+      const int error = errno;
+      ZYPH_LOG_ERROR("failed to save file " << m_path << " (" << std::strerror(error) << ")");
+      return false;
+    }
+    // So that the system's own write is no change.
+    m_stamp = ZYPH::FileStamp::of(m_path);
+    reportStatusError(m_path, m_stamp);
+    return true;
+  } catch (const std::bad_alloc&) {
+    ZYPH::logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to save file " << m_path << " (" << std::strerror(ENOMEM) << ")");
+    });
+    return false;
   }
-  return saved;
 }
 
 TiXmlElement* configfile::find(const std::string& name) {
@@ -129,15 +217,26 @@ TiXmlElement* configfile::find(const std::string& name) {
   return it == m_elements.end() ? nullptr : it->second;
 }
 
-bool configfile::get(const std::string& name, std::string& value) {
+bool configfile::lookup(const std::string& name, std::string& value) {
   const TiXmlElement* property = find(name);
   if (property == nullptr) {
     value.clear();
     return false;
   }
-  const char* text = property->Attribute("value");
-  value = text != nullptr ? text : "";
+  value = valueOf(*property);
   return true;
+}
+
+bool configfile::get(const std::string& name, std::string& value) {
+  try {
+    return lookup(name, value);
+  } catch (const std::bad_alloc&) {
+    value.clear();
+    ZYPH::logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM) << "). file=" << m_path);
+    });
+    return false;
+  }
 }
 
 bool configfile::set(const std::string& name, const std::string& value) {
@@ -145,21 +244,40 @@ bool configfile::set(const std::string& name, const std::string& value) {
     ZYPH_LOG_ERROR("setting value is not supported, make sure to use an existing file");
     return false;
   }
-  TiXmlElement* property = find(name);
-  if (property == nullptr) {
-    property = new TiXmlElement("property");
-    property->SetAttribute("name", name);
-    m_properties->LinkEndChild(property);
-    m_elements[name] = property;
+  try {
+    TiXmlElement* property = find(name);
+    if (property == nullptr) {
+      std::unique_ptr<TiXmlElement> made(new TiXmlElement("property"));
+      made->SetAttribute("name", name);
+      made->SetAttribute("value", value);
+      TiXmlElement*& slot = m_elements[name];
+      slot = made.get();
+      m_properties->LinkEndChild(made.release());
+      return true;
+    }
+    property->SetAttribute("value", value);
+    return true;
+  } catch (const std::bad_alloc&) {
+    // The document may hold part of the change: it is read again.
+    ZYPH::logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to set property (" << std::strerror(ENOMEM) << "). file=" << m_path);
+    });
+    load();
+    return false;
   }
-  property->SetAttribute("value", value);
-  return true;
+}
+
+void configfile::collect(std::map<std::string, std::string>& values) {
+  collectValues(m_elements, values);
 }
 
 void configfile::getValues(std::map<std::string, std::string>& values) {
-  for (const auto& entry : m_elements) {
-    const char* text = entry.second->Attribute("value");
-    values[entry.first] = text != nullptr ? text : "";
+  try {
+    collect(values);
+  } catch (const std::bad_alloc&) {
+    ZYPH::logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM) << "). file=" << m_path);
+    });
   }
 }
 
@@ -203,9 +321,15 @@ void Config::reloadIfChanged(std::size_t index) {
 }
 
 bool Config::get(const std::string& name, std::string& value) {
-  for (std::size_t index = m_files.size(); index-- > 0;) {
-    reloadIfChanged(index);
-    if (m_files[index]->get(name, value)) return true;
+  try {
+    for (std::size_t index = m_files.size(); index-- > 0;) {
+      reloadIfChanged(index);
+      if (m_files[index]->lookup(name, value)) return true;
+    }
+  } catch (const std::bad_alloc&) {
+    logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM) << "). name=" << name);
+    });
   }
   value.clear();
   return false;
@@ -213,73 +337,122 @@ bool Config::get(const std::string& name, std::string& value) {
 
 bool Config::get(const std::string& name, std::string& value, std::string& baseValue) {
   if (!get(name, value)) return false;
-  if (m_files.empty()) {
-    baseValue.clear();
-  } else {
-    m_files.front()->get(name, baseValue);
+  try {
+    if (m_files.empty()) {
+      baseValue.clear();
+    } else {
+      m_files.front()->lookup(name, baseValue);
+    }
+    return true;
+  } catch (const std::bad_alloc&) {
+    logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM) << "). name=" << name);
+    });
+    value.clear();
+    return false;
   }
-  return true;
 }
 
 bool Config::set(const std::string& name, const std::string& value) {
-  // The value may be a secret: it never goes into the log.
-  if (!isXmlText(name)) {
-    ZYPH_LOG_ERROR("cannot set property, the name is not valid XML text");
+  try {
+    // The value may be a secret: it never goes into the log.
+    if (!isXmlText(name)) {
+      ZYPH_LOG_ERROR("cannot set property, the name is not valid XML text");
+      return false;
+    }
+    if (!isXmlText(value)) {
+      ZYPH_LOG_ERROR("cannot set property, the value is not valid XML text. name="
+                     << (printable(name) ? name : std::string("(not printable)")));
+      return false;
+    }
+    std::string current;
+    if (get(name, current) && current == value) return true;
+    if (m_files.empty()) {
+      ZYPH_LOG_ERROR("file list is empty");
+      return false;
+    }
+    configfile& newest = *m_files.back();
+    if (!newest.set(name, value)) return false;
+    if (newest.save()) return true;
+    // The document holds a value that the file does not: it takes the file on disk back.
+    newest.load();
+    return false;
+  } catch (const std::bad_alloc&) {
+    logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to set property (" << std::strerror(ENOMEM) << "). name=" << name);
+    });
+    if (!m_files.empty()) m_files.back()->load();
     return false;
   }
-  if (!isXmlText(value)) {
-    ZYPH_LOG_ERROR("cannot set property, the value is not valid XML text. name="
-                   << (printable(name) ? name : std::string("(not printable)")));
-    return false;
-  }
-  std::string current;
-  if (get(name, current) && current == value) return true;
-  if (m_files.empty()) {
-    ZYPH_LOG_ERROR("file list is empty");
-    return false;
-  }
-  configfile& newest = *m_files.back();
-  if (!newest.set(name, value)) return false;
-  return newest.save();
 }
 
 void Config::getValues(std::map<std::string, std::string>& values) {
   values.clear();
-  for (const auto& file : m_files) file->getValues(values);
+  try {
+    for (const auto& file : m_files) file->collect(values);
+  } catch (const std::bad_alloc&) {
+    values.clear();
+    logOutOfMemory(
+        [&] { ZYPH_LOG_ERROR("failed to read configuration (" << std::strerror(ENOMEM) << ")"); });
+  }
 }
 
 void Config::examineFiles(std::vector<FileStamp>& onDisk) const {
   onDisk.clear();
   if (!m_automaticReload) return;
-  onDisk.reserve(m_files.size());
+  try {
+    onDisk.reserve(m_files.size());
+  } catch (const std::bad_alloc&) {
+    // Without statuses, lookups query the files themselves.
+    return;
+  }
   for (const auto& file : m_files) onDisk.push_back(FileStamp::of(file->getFilePath()));
 }
 
 Config::FreshnessPass::FreshnessPass(Config& config, const std::vector<FileStamp>& onDisk)
     : m_config(config) {
-  m_config.m_passStamps = &onDisk;
-  m_config.m_passChecked.assign(m_config.m_files.size(), false);
+  try {
+    m_config.m_passChecked.assign(m_config.m_files.size(), false);
+    m_config.m_passStamps = &onDisk;
+  } catch (const std::bad_alloc&) {
+    // No pass: every lookup queries the files it reaches.
+    m_config.m_passStamps = nullptr;
+  }
 }
 
 Config::FreshnessPass::~FreshnessPass() { m_config.m_passStamps = nullptr; }
 
 bool Config::addFile(const std::string& path, bool mustLoad) {
-  std::unique_ptr<configfile> file(new configfile(path));
-  const bool loaded = file->load();
-  if (mustLoad && !loaded) return false;
-  m_files.push_back(std::move(file));
-  return loaded;
+  try {
+    std::unique_ptr<configfile> file(new configfile(path));
+    const bool loaded = file->load();
+    if (mustLoad && !loaded) return false;
+    m_files.push_back(std::move(file));
+    return loaded;
+  } catch (const std::bad_alloc&) {
+    logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to load file " << path << " (" << std::strerror(ENOMEM) << ")");
+    });
+    return false;
+  }
 }
 
 bool Config::addNewFile(const std::string& path, const std::string& rootName) {
-  TiXmlDocument doc;
-  TiXmlElement* root = new TiXmlElement(rootName);
-  doc.LinkEndChild(root);
-  root->LinkEndChild(new TiXmlElement("properties"));
+  try {
+    TiXmlDocument doc;
+    TiXmlElement* root = new TiXmlElement(rootName);
+    doc.LinkEndChild(root);
+    root->LinkEndChild(new TiXmlElement("properties"));
 
-  std::string description;
-  if (!writeDocument(doc, path, description)) {
-    ZYPH_LOG_ERROR("failed to create new file " << path << " (" << description << ")");
+    std::string description;
+    if (!writeDocument(doc, path, description)) {
+      ZYPH_LOG_ERROR("failed to create new file " << path << " (" << description << ")");
+      return false;
+    }
+  } catch (const std::bad_alloc&) {
+    logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to create new file " << path << " (" << std::strerror(ENOMEM) << ")");
+    });
     return false;
   }
   return addFile(path, true);

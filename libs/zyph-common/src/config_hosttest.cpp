@@ -42,21 +42,34 @@ TEST(ConfigSaveTest, FailedSaveLeavesTheOldFileWhole) {
   ZYPH::Config config;
   ASSERT_TRUE(config.addFile(path, true));
 
+  const std::string big(8192, 'y');
   fill(mountPoint + "/filler");
-  EXPECT_FALSE(config.set("x", std::string(8192, 'y')));
+  EXPECT_FALSE(config.set("x", big));
   EXPECT_EQ(old, zyph_testing::readFile(path));
   EXPECT_NE(std::string::npos,
             zyph_testing::readFile(dir.file("log"))
                 .find("[ERROR] failed to save file " + path + " (No space left on device)\n"));
+  std::string value;
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("1", value) << "the failed write is not in force";
   EXPECT_FALSE(config.addNewFile(path, "service"));
   EXPECT_EQ(old, zyph_testing::readFile(path));
 
+  // With space again the same write is made.
   boost::filesystem::remove(mountPoint + "/filler");
+  ASSERT_TRUE(config.set("x", big));
+  const std::string saved = zyph_testing::readFile(path);
+  EXPECT_EQ("<service>\n    <properties>\n        <property name=\"x\" value=\"" + big +
+                "\" />\n    </properties>\n</service>\n",
+            saved);
+
   ASSERT_EQ(0, mount(nullptr, mountPoint.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr));
   EXPECT_FALSE(config.set("x", "2"));
-  EXPECT_EQ(old, zyph_testing::readFile(path));
+  EXPECT_EQ(saved, zyph_testing::readFile(path));
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ(big, value);
   EXPECT_FALSE(config.addNewFile(path, "service"));
-  EXPECT_EQ(old, zyph_testing::readFile(path));
+  EXPECT_EQ(saved, zyph_testing::readFile(path));
   const std::string log = zyph_testing::readFile(dir.file("log"));
   EXPECT_NE(std::string::npos, log.find("[ERROR] failed to save file " + path + " (Read-only file system)\n"));
   EXPECT_NE(std::string::npos,

@@ -2,22 +2,77 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "config_test_allocations.h"
 #include "log_capture.h"
 #include "testing.h"
 #include "zyph/log.h"
+#include "zyph/xml_file.h"
 
 namespace {
 
+using Values = std::map<std::string, std::string>;
 using zyph_testing::propertyFile;
+using zyph_testing::readFile;
+
+// A property file as this system writes it: root "service", the printer's layout.
+std::string printed(const std::vector<std::pair<std::string, std::string>>& properties) {
+  std::string text = "<service>\n    <properties>\n";
+  for (const auto& p : properties) {
+    text += "        <property name=\"" + p.first + "\" value=\"" + p.second + "\" />\n";
+  }
+  return text + "    </properties>\n</service>\n";
+}
+
+// Elements nested `depth` deep.
+std::string nested(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text = "<a>" + text + "</a>";
+  return text;
+}
+
+// What a fresh reader of the files finds: every property of the stack of those files.
+Values onDisk(const std::vector<std::string>& paths) {
+  ZYPH::Config config;
+  for (const std::string& path : paths) config.addFile(path, false);
+  Values values;
+  config.getValues(values);
+  return values;
+}
+
+// While it lives, no file of the process may grow beyond `bytes`: a write past it fails with
+// EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = m_old;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_handler);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  struct rlimit m_old;
+  void (*m_handler)(int);
+};
 
 // Every test logs at debug level into a file of its own directory.
 class ConfigTest : public ::testing::Test {
@@ -294,7 +349,7 @@ TEST_F(ConfigTest, WatchedFileIsReadOnceItAppears) {
 
 TEST_F(ConfigTest, DeletedFileFallsThroughOnceWithMessagesThenStaysSilent) {
   const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
-  const std::string top = write("top.xml", propertyFile({{"x", "top"}}));
+  const std::string top = write("top.xml", propertyFile({{"x", "top"}, {"only", "top"}}));
   ZYPH::Config config;
   config.setAutomaticReload(true);
   ASSERT_TRUE(config.addFile(base, true));
@@ -316,17 +371,19 @@ TEST_F(ConfigTest, DeletedFileFallsThroughOnceWithMessagesThenStaysSilent) {
   ASSERT_TRUE(config.get("x", value));
   EXPECT_EQ("", log());
 
-  // The document of the last good load is kept, so a write recreates the file.
+  // A write makes the file anew with only what was set: nothing of the vanished file comes back.
+  EXPECT_FALSE(config.get("only", value));
   ASSERT_TRUE(config.set("x", "again"));
-  ZYPH::Config reread;
-  ASSERT_TRUE(reread.addFile(top, true));
-  ASSERT_TRUE(reread.get("x", value));
-  EXPECT_EQ("again", value);
+  EXPECT_EQ(printed({{"x", "again"}}), readFile(top));
+  Values values;
+  config.getValues(values);
+  EXPECT_EQ(onDisk({base, top}), values);
+  EXPECT_EQ((Values{{"x", "again"}}), values);
 }
 
 TEST_F(ConfigTest, BrokenFilesDoNotLoadAndRefuseWrites) {
   struct Case {
-    const char* content;
+    std::string content;
     std::string message;  // followed by the path, or preceded by it
   };
   const std::string path = m_dir.file("broken.xml");
@@ -335,9 +392,13 @@ TEST_F(ConfigTest, BrokenFilesDoNotLoadAndRefuseWrites) {
       {"", "[ERROR] failed to load file " + path + " (Error document empty.)"},
       {"<!-- only a comment -->", "[ERROR] invalid file " + path + " (missing ZYPH-service element)"},
       {"<service><other/></service>", "[ERROR] invalid file '" + path + "' (missing properties element)"},
+      {"<service><properties>" + nested(63) + "</properties></service>",
+       "[ERROR] failed to load file " + path + " (Elements nested deeper than 64 levels)"},
+      {"<service><properties/></service>" + std::string(ZYPH::kMaxXmlFileSize, ' '),
+       "[ERROR] failed to load file " + path + " (File larger than 4194304 bytes)"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.content);
+    SCOPED_TRACE(c.content.substr(0, 80));
     const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
     write("broken.xml", c.content);
     clearLog();
@@ -502,6 +563,190 @@ TEST_F(ConfigTest, FailedSaveLeavesTheOldFileWhole) {
   EXPECT_NE(std::string::npos,
             log().find("[ERROR] failed to save file " + path + " (Permission denied)\n"))
       << log();
+}
+
+TEST_F(ConfigTest, FailedSaveLeavesTheDocumentOfTheFileOnDiskAndARetryWrites) {
+  const std::string big(16384, 'n');
+  for (const bool reload : {false, true}) {
+    SCOPED_TRACE(reload ? "automatic reload" : "no reload");
+    const std::string path = write("top.xml", propertyFile({{"x", "old"}, {"y", "1"}}));
+    const std::string before = readFile(path);
+    ZYPH::Config config;
+    config.setAutomaticReload(reload);
+    ASSERT_TRUE(config.addFile(path, true));
+    clearLog();
+    {
+      FileSizeLimit limit(8192);
+      EXPECT_FALSE(config.set("x", big));
+      EXPECT_FALSE(config.set("new", big));
+    }
+    EXPECT_TRUE(m_log.logged("[ERROR] failed to save file " + path + " (File too large)")) << log();
+    EXPECT_EQ(before, readFile(path));
+    std::string value;
+    ASSERT_TRUE(config.get("x", value));
+    EXPECT_EQ("old", value);
+    EXPECT_FALSE(config.get("new", value));
+    Values values;
+    config.getValues(values);
+    EXPECT_EQ((Values{{"x", "old"}, {"y", "1"}}), values);
+
+    ASSERT_TRUE(config.set("x", big));
+    EXPECT_EQ(printed({{"x", big}, {"y", "1"}}), readFile(path));
+    clearLog();
+    ASSERT_TRUE(config.get("x", value));
+    EXPECT_EQ(big, value);
+    EXPECT_EQ("", log()) << "the system's own write is no change";
+  }
+}
+
+TEST_F(ConfigTest, SaveThatWouldNotReadBackAsLoadedIsRefused) {
+  struct Case {
+    const char* name;
+    std::string content;
+    bool saves;
+  };
+  const Case cases[] = {
+      // The printer quotes the value; the lead byte then takes the closing quote into its
+      // character, and the saved file no longer loads.
+      {"unquoted value ending in a lead byte",
+       "<?xml ?><s><properties><property name=\"a\" value=x\xC3/></properties></s>", false},
+      // The lead byte takes "; " into its character, so "&amp;" is read as text and grows into
+      // "&amp;amp;" at each save.
+      {"value that grows at each save",
+       "<?xml ?><s><properties><property name=\"a\" value=\"a\xF3; &amp;\"/></properties></s>", false},
+      // The printed declaration takes in the property that follows it: the saved file loads but
+      // has lost it.
+      {"declaration inside properties", "<?xml ?><s><properties><?xml version=\xE7></properties></s>",
+       false},
+      {"comments, entities, other elements and a property without value",
+       "<?xml version=\"1.0\"?><!-- c --><s a='1'><other><x/></other><properties><!-- p -->"
+       "<property name=\"a\" value=\"&lt;&#65;&amp;\"/><property name=\"n\"/><odd/></properties></s>",
+       true},
+      {"text without a declaration", "<s><properties><property name=\"a\" value=\"caf\xE9\"/></properties></s>",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = write("top.xml", c.content);
+    ZYPH::Config config;
+    config.setAutomaticReload(true);
+    ASSERT_TRUE(config.addFile(path, true)) << log();
+    Values loaded;
+    config.getValues(loaded);
+    clearLog();
+
+    if (c.saves) {
+      ASSERT_TRUE(config.set("k", "x"));
+      ASSERT_TRUE(config.set("a", "changed"));
+      ASSERT_TRUE(config.set("k", "y"));
+      loaded["k"] = "y";
+      loaded["a"] = "changed";
+      EXPECT_EQ(loaded, onDisk({path}));
+    } else {
+      EXPECT_FALSE(config.set("k", "x"));
+      EXPECT_TRUE(m_log.logged("[ERROR] failed to save file " + path +
+                               " (the saved file would not read back the same)"))
+          << log();
+      EXPECT_EQ(c.content, readFile(path));
+      EXPECT_EQ(loaded, onDisk({path}));
+    }
+    Values values;
+    config.getValues(values);
+    EXPECT_EQ(loaded, values) << "the process answers what the file holds";
+  }
+}
+
+TEST_F(ConfigTest, AllocationFailuresAreFailuresAndLeaveTheProcessAnsweringWhatTheDiskHolds) {
+  using zyph_test_allocations::FailingAllocations;
+  const std::string base = m_dir.file("base.xml");
+  const std::string top = m_dir.file("top.xml");
+  const std::string made = m_dir.file("made.xml");
+  const std::string names[] = {"w", "x", "y", "z"};
+
+  // Fails allocation `n` (and with `persistent` every later one) within `work`, for n = 0, 1, ...
+  // until `work` runs without meeting a failure; `check` then looks at the outcome of each run.
+  const auto sweep = [&](const std::function<void(ZYPH::Config&)>& prepare,
+                         const std::function<bool(ZYPH::Config&)>& work,
+                         const std::function<void(ZYPH::Config&, bool worked, bool complete)>& check) {
+    for (const bool persistent : {false, true}) {
+      for (long n = 0;; ++n) {
+        SCOPED_TRACE((persistent ? "persistent failure from allocation " : "failure of allocation ") +
+                     std::to_string(n));
+        zyph_testing::writeFile(base, propertyFile({{"x", "1"}, {"y", "2"}}));
+        zyph_testing::writeFile(top, propertyFile({{"x", "3"}}));
+        std::remove(made.c_str());
+        ZYPH::Config config;
+        config.setAutomaticReload(true);
+        prepare(config);
+        bool worked = false;
+        bool threw = false;
+        bool complete;
+        {
+          FailingAllocations failing(n, persistent);
+          try {
+            worked = work(config);
+          } catch (...) {
+            threw = true;
+          }
+          complete = !FailingAllocations::failed();
+        }
+        ASSERT_FALSE(threw);
+        check(config, worked, complete);
+        if (complete) break;
+      }
+    }
+  };
+
+  // Building the stack: a file is either there, answering what it holds, or not there at all.
+  sweep([](ZYPH::Config&) {},
+        [&](ZYPH::Config& config) {
+          const bool added = config.addFile(base, true);
+          return config.addFile(top, false) && added && config.addNewFile(made, "service");
+        },
+        [&](ZYPH::Config& config, bool worked, bool complete) {
+          if (complete) {
+            EXPECT_TRUE(worked);
+          }
+          std::string value;
+          if (config.get("y", value)) {
+            EXPECT_EQ("2", value);
+          }
+          if (config.get("x", value)) {
+            EXPECT_TRUE(value == "1" || value == "3") << value;
+          }
+        });
+
+  // Using it: whatever failed, the process answers what a fresh reader of the files finds.
+  sweep(
+      [&](ZYPH::Config& config) {
+        ASSERT_TRUE(config.addFile(base, true));
+        ASSERT_TRUE(config.addFile(top, true));
+        // A new version, which the first lookup reloads.
+        zyph_testing::writeFile(top, propertyFile({{"x", "3"}, {"w", "6"}}));
+        zyph_testing::setModificationTime(top, 2000000);
+      },
+      [&](ZYPH::Config& config) {
+        std::string value, baseValue;
+        Values values;
+        const bool set = config.set("x", "4") && config.set("z", "5");
+        config.getValues(values);
+        return config.get("y", value, baseValue) && set && values.size() == 4;
+      },
+      [&](ZYPH::Config& config, bool worked, bool complete) {
+        if (complete) {
+          EXPECT_TRUE(worked);
+        }
+        const Values disk = onDisk({base, top});
+        for (const std::string& name : names) {
+          std::string value;
+          const bool found = config.get(name, value);
+          const auto there = disk.find(name);
+          EXPECT_EQ(there != disk.end(), found) << name;
+          if (found && there != disk.end()) {
+            EXPECT_EQ(there->second, value) << name;
+          }
+        }
+      });
 }
 
 }  // namespace

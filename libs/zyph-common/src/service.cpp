@@ -3,8 +3,12 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
+#include <new>
 
+#include "xml_file_memory.h"
 #include "zyph/log.h"
 #include "zyph/util.h"
 #include "zyph/xml_file.h"
@@ -43,6 +47,19 @@ Service::Service(const std::string& name, const std::string& path, bool initNow)
 }
 
 bool Service::init() {
+  try {
+    return setUp();
+  } catch (const std::bad_alloc&) {
+    m_initialized = false;
+    logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to initialize service (" << std::strerror(ENOMEM)
+                                                      << "). name=" << m_name);
+    });
+    return false;
+  }
+}
+
+bool Service::setUp() {
   ZYPH_LOG_DEBUG("Initializing service. name=" << m_name << ", path=" << m_path);
   m_initialized = false;
 
@@ -79,6 +96,18 @@ bool Service::init() {
 }
 
 bool Service::runScripts(int type) {
+  try {
+    return runScriptsOfType(type);
+  } catch (const std::bad_alloc&) {
+    logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("Failed Running scripts (" << std::strerror(ENOMEM) << "). TYPE=" << type
+                                                << ", service=" << m_name);
+    });
+    return false;
+  }
+}
+
+bool Service::runScriptsOfType(int type) {
   std::map<std::string, std::string> environment;
   {
     boost::mutex::scoped_lock lock(m_mutex);
@@ -125,8 +154,12 @@ bool Service::underPass(bool readsFiles, Access access) {
 }
 
 bool Service::getProperty(const std::string& name, std::string& value, bool& found) {
-  if (underPass(!ServiceConfig::isPathName(name), [&] { found = m_config.get(name, value); }))
-    return true;
+  try {
+    if (underPass(!ServiceConfig::isPathName(name), [&] { found = m_config.get(name, value); }))
+      return true;
+  } catch (const std::bad_alloc&) {
+    reportOutOfMemory(name);
+  }
   found = false;
   value.clear();
   return false;
@@ -134,9 +167,13 @@ bool Service::getProperty(const std::string& name, std::string& value, bool& fou
 
 bool Service::getProperty(const std::string& name, std::string& value, std::string& baseValue,
                           bool& found) {
-  if (underPass(!ServiceConfig::isPathName(name),
-                [&] { found = m_config.get(name, value, baseValue); }))
-    return true;
+  try {
+    if (underPass(!ServiceConfig::isPathName(name),
+                  [&] { found = m_config.get(name, value, baseValue); }))
+      return true;
+  } catch (const std::bad_alloc&) {
+    reportOutOfMemory(name);
+  }
   found = false;
   value.clear();
   baseValue.clear();
@@ -147,10 +184,14 @@ bool Service::getProperties(std::vector<PropertyQuery>& queries) {
   const bool readsFiles = std::any_of(queries.begin(), queries.end(), [](const PropertyQuery& q) {
     return !ServiceConfig::isPathName(q.name);
   });
-  if (underPass(readsFiles, [&] {
-        for (PropertyQuery& query : queries) query.found = m_config.get(query.name, query.value);
-      }))
-    return true;
+  try {
+    if (underPass(readsFiles, [&] {
+          for (PropertyQuery& query : queries) query.found = m_config.get(query.name, query.value);
+        }))
+      return true;
+  } catch (const std::bad_alloc&) {
+    reportOutOfMemory(std::string());
+  }
   for (PropertyQuery& query : queries) {
     query.found = false;
     query.value.clear();
@@ -159,10 +200,23 @@ bool Service::getProperties(std::vector<PropertyQuery>& queries) {
 }
 
 bool Service::setProperty(const std::string& name, const std::string& value) {
-  bool written = false;
-  return underPass(!ServiceConfig::isPathName(name),
-                   [&] { written = m_config.set(name, value); }) &&
-         written;
+  try {
+    bool written = false;
+    return underPass(!ServiceConfig::isPathName(name),
+                     [&] { written = m_config.set(name, value); }) &&
+           written;
+  } catch (const std::bad_alloc&) {
+    reportOutOfMemory(name);
+    return false;
+  }
+}
+
+void Service::reportOutOfMemory(const std::string& name) const noexcept {
+  logOutOfMemory([&] {
+    ZYPH_LOG_ERROR("failed to access service property (" << std::strerror(ENOMEM)
+                                                          << "). service=" << m_name
+                                                          << ", name=" << name);
+  });
 }
 
 }  // namespace ZYPH

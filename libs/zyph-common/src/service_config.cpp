@@ -1,17 +1,26 @@
 #include "zyph/service_config.h"
 
-#include <boost/filesystem.hpp>
-#include <ctime>
+#include <sys/stat.h>
 
+#include <boost/filesystem.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <new>
+
+#include "xml_file_memory.h"
 #include "zyph/log.h"
 
 namespace ZYPH {
 
 namespace {
 
+// Boost's error-code forms are noexcept, so an allocation failure inside them would end the
+// process: the file system is asked directly here, and through Boost's throwing forms elsewhere.
 bool pathTaken(const std::string& path) {
-  boost::system::error_code ec;
-  return boost::filesystem::symlink_status(path, ec).type() != boost::filesystem::file_not_found;
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 // Renames an unreadable file to path + ".broken." + a local time stamp, with a counter added
@@ -27,11 +36,10 @@ std::string moveAside(const std::string& path) {
   std::string target = base;
   for (int n = 1; pathTaken(target); ++n) target = base + "." + std::to_string(n);
 
-  boost::system::error_code ec;
-  boost::filesystem::rename(path, target, ec);
-  if (ec) {
+  if (std::rename(path.c_str(), target.c_str()) != 0) {
+    const int error = errno;
     ZYPH_LOG_ERROR("failed to move unreadable provider runtime configuration file aside. file="
-                   << path << ", saved=" << target << ", reason=" << ec.message());
+                   << path << ", saved=" << target << ", reason=" << std::strerror(error));
     return std::string();
   }
   ZYPH_LOG_WARNING("moved unreadable provider runtime configuration file aside. file="
@@ -48,6 +56,18 @@ ServiceConfig::ServiceConfig() {}
 ServiceConfig::~ServiceConfig() {}
 
 bool ServiceConfig::init(const std::string& servicePath) {
+  try {
+    return setUp(servicePath);
+  } catch (const std::bad_alloc&) {
+    logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to set up provider configuration (" << std::strerror(ENOMEM)
+                                                                 << "). servicepath=" << servicePath);
+    });
+    return false;
+  }
+}
+
+bool ServiceConfig::setUp(const std::string& servicePath) {
   setAutomaticReload(true);
 
   const std::string mainFile = servicePath + "/provider/provider.xml";
@@ -78,10 +98,11 @@ bool ServiceConfig::init(const std::string& servicePath) {
   m_env["$SERVICE_DATA_PATH"] = servicePath + "/data";
 
   const std::string dataDirectory = servicePath + "/data";
-  boost::system::error_code ec;
-  boost::filesystem::create_directories(dataDirectory, ec);
-  if (ec) {
-    ZYPH_LOG_ERROR("Exception while creating directory " << dataDirectory << " : " << ec.message());
+  try {
+    boost::filesystem::create_directories(dataDirectory);
+  } catch (const boost::filesystem::filesystem_error& error) {
+    ZYPH_LOG_ERROR("Exception while creating directory " << dataDirectory << " : "
+                                                          << error.code().message());
     result = false;
   }
   return result;
@@ -93,8 +114,16 @@ bool ServiceConfig::getEnv(const std::string& name, std::string& value) const {
     value.clear();
     return false;
   }
-  value = it->second;
-  return true;
+  try {
+    value = it->second;
+    return true;
+  } catch (const std::bad_alloc&) {
+    value.clear();
+    logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM) << "). name=" << name);
+    });
+    return false;
+  }
 }
 
 bool ServiceConfig::get(const std::string& name, std::string& value) {
@@ -117,7 +146,13 @@ bool ServiceConfig::set(const std::string& name, const std::string& value) {
 
 void ServiceConfig::getValues(std::map<std::string, std::string>& values) {
   Config::getValues(values);
-  for (const auto& entry : m_env) values[entry.first] = entry.second;
+  try {
+    for (const auto& entry : m_env) values[entry.first] = entry.second;
+  } catch (const std::bad_alloc&) {
+    values.clear();
+    logOutOfMemory(
+        [&] { ZYPH_LOG_ERROR("failed to read configuration (" << std::strerror(ENOMEM) << ")"); });
+  }
 }
 
 }  // namespace ZYPH

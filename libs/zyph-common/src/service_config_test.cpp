@@ -171,6 +171,31 @@ TEST_F(ServiceConfigTest, UnreadableRuntimeFileIsMovedAsideBeforeItIsReplaced) {
                      provider("provider-runtime.xml")));
 }
 
+TEST_F(ServiceConfigTest, RuntimeFileThatAWriteWouldBreakKeepsItsSettings) {
+  // The printer would quote the value, and its last byte would then take the closing quote into a
+  // character: the written file would not load, and the next init would move it aside.
+  writeProvider("provider.xml", propertyFile({{"a", "main"}}));
+  const std::string runtime =
+      "<?xml ?><service><properties><property name=\"a\" value=x\xC3/></properties></service>";
+  writeProvider("provider-runtime.xml", runtime);
+  {
+    ZYPH::ServiceConfig config;
+    ASSERT_TRUE(config.init(m_home));
+    EXPECT_FALSE(config.set("b", "1"));
+    EXPECT_TRUE(logged("[ERROR] failed to save file " + provider("provider-runtime.xml") +
+                       " (the saved file would not read back the same)"))
+        << log();
+  }
+  EXPECT_EQ(runtime, zyph_testing::readFile(provider("provider-runtime.xml")));
+  ZYPH::ServiceConfig again;
+  ASSERT_TRUE(again.init(m_home));
+  std::string value;
+  ASSERT_TRUE(again.get("a", value));
+  EXPECT_EQ("x\xC3", value);
+  EXPECT_FALSE(again.get("b", value));
+  EXPECT_TRUE(brokenCopies().empty());
+}
+
 TEST_F(ServiceConfigTest, UnreadableRuntimeFileThatCannotBeMovedIsNotOverwritten) {
   if (geteuid() == 0) GTEST_SKIP() << "directory permissions do not bind root";
   writeProvider("provider.xml", propertyFile({{"a", "main"}}));

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "config_test_allocations.h"
 #include "log_capture.h"
 #include "testing.h"
 #include "zyph/file_writer.h"
@@ -175,11 +176,15 @@ TEST_F(ServiceTest, ServiceThatCannotBeInitialisedRefusesPropertyAccess) {
     std::string message;
   };
   const std::string file = home("service.xml");
+  std::string deep = "<ZYPH-service>";
+  for (int i = 0; i < 64; ++i) deep += "<a>";
   const Case cases[] = {
       {"missing", nullptr, true, "failed to load file (Failed to open file). file=" + file},
       {"directory", "/", true, "failed to load file (Is a directory). file=" + file},
       {"malformed", "<ZYPH-service>", true, "failed to load file (Error reading Element value.). file=" + file},
       {"no root", "<!-- nothing -->", true, "invalid file, missing ZYPH-service element. file=" + file},
+      {"too deep", deep.c_str(), true,
+       "failed to load file (Elements nested deeper than 64 levels). file=" + file},
       {"no provider.xml", "<ZYPH-service/>", false,
        "failed to load provider configuration. servicepath=" + m_home},
   };
@@ -380,6 +385,61 @@ TEST_F(ServiceTest, ConcurrentReadersSeeOnlyWrittenValues) {
 
   EXPECT_EQ(0, bad.load());
   EXPECT_GT(reads.load(), 0);
+}
+
+TEST_F(ServiceTest, AllocationFailuresAreFailuresAndLeaveTheServiceAnsweringWhatTheDiskHolds) {
+  using zyph_test_allocations::FailingAllocations;
+  const std::string names[] = {"a", "b", "c", "$SERVICE_HOME_PATH"};
+  // What a new service over the same home answers.
+  const auto answers = [&](ZYPH::Service& service) {
+    std::map<std::string, std::string> values;
+    for (const std::string& name : names) {
+      std::string value;
+      bool found = false;
+      if (service.getProperty(name, value, found) && found) values[name] = value;
+    }
+    return values;
+  };
+  for (const bool persistent : {false, true}) {
+    for (long n = 0;; ++n) {
+      SCOPED_TRACE((persistent ? "persistent failure from allocation " : "failure of allocation ") +
+                   std::to_string(n));
+      boost::filesystem::remove_all(m_home);
+      writeHome(serviceFile({scriptElement("name=\"s\" type=\"start\" command=\"true\"")}),
+                {{"a", "1"}, {"b", "2"}});
+      ZYPH::Service service("svc", m_home, false);
+      bool initialised = false;
+      bool worked = false;
+      bool threw = false;
+      bool complete;
+      std::string value;
+      bool found = false;
+      std::vector<ZYPH::PropertyQuery> queries = {{"a", "", false}, {"$SERVICE_DATA_PATH", "", false}};
+      const std::string a = "a", b = "b", c = "c", three = "3", four = "4";
+      {
+        FailingAllocations failing(n, persistent);
+        try {
+          initialised = service.init();
+          worked = initialised && service.setProperty(a, three) && service.setProperty(c, four) &&
+                   service.getProperty(b, value, found) && found && service.getProperties(queries);
+        } catch (...) {
+          threw = true;
+        }
+        complete = !FailingAllocations::failed();
+      }
+      ASSERT_FALSE(threw);
+      if (initialised) {
+        ZYPH::Service fresh("svc", m_home, true);
+        EXPECT_EQ(answers(fresh), answers(service));
+      } else {
+        EXPECT_FALSE(service.getProperty("a", value, found));
+      }
+      if (complete) {
+        EXPECT_TRUE(worked);
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace

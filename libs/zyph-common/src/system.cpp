@@ -2,6 +2,11 @@
 
 #include <tinyxml.h>
 
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include "xml_file_memory.h"
 #include "zyph/log.h"
 #include "zyph/xml_file.h"
 
@@ -22,6 +27,18 @@ System::System() {}
 System::~System() { clear(); }
 
 bool System::init(const std::string& directory) {
+  try {
+    return readServices(directory);
+  } catch (const std::bad_alloc&) {
+    logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to register services (" << std::strerror(ENOMEM)
+                                                     << "). directory=" << directory);
+    });
+    return false;
+  }
+}
+
+bool System::readServices(const std::string& directory) {
   const std::string file = directory + "/services.xml";
   TiXmlDocument doc;
   std::string description;
@@ -66,6 +83,13 @@ Service* System::getService(const std::string& name) {
 
 std::size_t System::getServices(std::vector<Service*>& services) {
   services.clear();
+  try {
+    services.reserve(m_services.size());
+  } catch (const std::bad_alloc&) {
+    logOutOfMemory(
+        [&] { ZYPH_LOG_ERROR("failed to list services (" << std::strerror(ENOMEM) << ")"); });
+    return 0;
+  }
   for (const auto& entry : m_services) services.push_back(entry.second.get());
   return services.size();
 }

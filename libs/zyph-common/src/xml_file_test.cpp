@@ -1,11 +1,14 @@
 #include "zyph/xml_file.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,6 +144,148 @@ TEST(XmlFileTest, FilesThatCannotBeParsed) {
     EXPECT_TRUE(doc.RootElement() == nullptr || doc.RootElement()->ValueStr() != "old")
         << "the earlier document is gone";
   }
+}
+
+std::string repeated(const std::string& text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
+// Elements nested `depth` deep, each closed.
+std::string nested(int depth) { return repeated("<a>", depth) + repeated("</a>", depth); }
+
+// One element with `count` attributes.
+std::string withAttributes(int count) {
+  std::string text = "<a";
+  for (int i = 0; i < count; ++i) text += " a" + std::to_string(i) + "=\"\"";
+  return text + "/>";
+}
+
+TEST(XmlFileTest, FilesBeyondTheLimitsAreRefusedBeforeTheyAreParsed) {
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* description;  // null: the file loads
+  };
+  const std::string deeper = "Elements nested deeper than 64 levels";
+  const Case cases[] = {
+      {"64 levels", nested(64), nullptr},
+      {"65 levels", nested(65), deeper.c_str()},
+      // Kills the process with SIGSEGV when parsed.
+      {"100000 levels, never closed", repeated("<a>", 100000), deeper.c_str()},
+      // In UTF-8 mode each lead byte takes the "<" after it into its character, so the parser
+      // sees no end tag and nests 70 deep.
+      {"end tags taken into characters", "<?xml ?>" + repeated("<a>\xC3</a>", 70), deeper.c_str()},
+      {"levels inside a comment", "<a><!--" + repeated("<a>", 100) + "--></a>", nullptr},
+      {"256 attributes", withAttributes(256), nullptr},
+      {"257 attributes", withAttributes(257), "Element with more than 256 attributes"},
+      {"at the size limit", "<a/>" + std::string(ZYPH::kMaxXmlFileSize - 4, ' '), nullptr},
+      {"beyond the size limit", "<a/>" + std::string(ZYPH::kMaxXmlFileSize - 3, ' '),
+       "File larger than 4194304 bytes"},
+  };
+  zyph_testing::TempDir dir;
+  const std::string path = dir.file("f.xml");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zyph_testing::writeFile(path, c.content);
+    TiXmlDocument doc;
+    std::string description;
+    TiXmlDocument text;
+    std::string textDescription;
+    if (c.description == nullptr) {
+      EXPECT_TRUE(ZYPH::loadXmlFile(doc, path, description)) << description;
+      EXPECT_TRUE(ZYPH::parseXmlText(text, c.content, textDescription)) << textDescription;
+    } else {
+      EXPECT_FALSE(ZYPH::loadXmlFile(doc, path, description));
+      EXPECT_EQ(c.description, description);
+      EXPECT_EQ(nullptr, doc.RootElement());
+      EXPECT_FALSE(ZYPH::parseXmlText(text, c.content, textDescription));
+      EXPECT_EQ(c.description, textDescription);
+    }
+  }
+}
+
+// Runs `work` on a thread with a stack of `size` bytes.
+void onStackOf(std::size_t size, std::function<void()> work) {
+  pthread_attr_t attributes;
+  ASSERT_EQ(0, pthread_attr_init(&attributes));
+  ASSERT_EQ(0, pthread_attr_setstacksize(&attributes, size));
+  pthread_t thread;
+  ASSERT_EQ(0, pthread_create(
+                   &thread, &attributes,
+                   [](void* arg) -> void* {
+                     (*static_cast<std::function<void()>*>(arg))();
+                     return nullptr;
+                   },
+                   &work));
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+TEST(XmlFileTest, FilesAreReadSafelyOnASmallThreadStack) {
+  // 2,000 levels are enough to overflow a 256 KB stack in the parser.
+  zyph_testing::TempDir dir;
+  zyph_testing::writeFile(dir.file("deepest.xml"), nested(64));
+  zyph_testing::writeFile(dir.file("deeper.xml"), nested(2000));
+  bool deepest = false;
+  bool deeper = true;
+  onStackOf(256 * 1024, [&] {
+    TiXmlDocument doc;
+    std::string description;
+    deepest = ZYPH::loadXmlFile(doc, dir.file("deepest.xml"), description);
+    deeper = ZYPH::loadXmlFile(doc, dir.file("deeper.xml"), description);
+  });
+  EXPECT_TRUE(deepest);
+  EXPECT_FALSE(deeper);
+}
+
+// The deepest element and the most attributes of one element in the document's tree.
+void treeExtent(const TiXmlNode& node, int depth, ZYPH::XmlExtent& extent) {
+  for (const TiXmlNode* child = node.FirstChild(); child != nullptr; child = child->NextSibling()) {
+    const TiXmlElement* element = child->ToElement();
+    if (element == nullptr) continue;
+    extent.depth = std::max(extent.depth, depth + 1);
+    int count = 0;
+    for (const TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) ++count;
+    extent.attributes = std::max(extent.attributes, count);
+    treeExtent(*child, depth + 1, extent);
+  }
+}
+
+TEST(XmlFileTest, MeasureFollowsTheParserUpToWhereItStops) {
+  // The library keeps in its tree every element it began to parse, also when it then failed.
+  const std::string texts[] = {
+      "<a><b><c/></b></a>",
+      "<a>\xC3</a><a>\xC3</a><a>",
+      "<?xml ?><a>\xC3</a><a>\xC3</a><a>x</a>",
+      "\xEF\xBB\xBF<a>\xC3</a><b>",
+      "<?xml encoding=\"latin-1\" ?><a>\xC3</a><b>",
+      "<a x=\"/>\"><b><c>",
+      "<a x='</a>' y=z/><b>",
+      "<a><!-- </a> --><b>",
+      "<a><![CDATA[</a>]]><b></b></a>",
+      "<?xml ?><s><properties><?xml version=\xE7></properties></s>",
+      "<a b=1 c=2 d=3><e f='x' g=\"y\"/></a>",
+      "<a b=1 b=2><c>",
+      "<a>&#x41;<b>&#66;<c>",
+      "< a><b>",
+      "<a></b><c>",
+      "<a><b></b ><c x='\xF0'></c></a>",
+      "<a><!DOCTYPE <b>><c>",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    TiXmlDocument doc;
+    doc.Parse((text + std::string(8, '\0')).c_str());
+    ZYPH::XmlExtent tree;
+    treeExtent(doc, 0, tree);
+    const ZYPH::XmlExtent measured = ZYPH::measureXml(text, 1000, 1000);
+    EXPECT_EQ(tree.depth, measured.depth);
+    EXPECT_EQ(tree.attributes, measured.attributes);
+  }
+  const ZYPH::XmlExtent capped = ZYPH::measureXml(nested(100000), 10, 10);
+  EXPECT_EQ(11, capped.depth);
 }
 
 TEST(XmlFileTest, XmlText) {

@@ -41,8 +41,13 @@ struct FileStamp {
 
 }  // namespace ZYPH
 
+namespace ZYPH {
+class Config;
+}  // namespace ZYPH
+
 // One property file: its parsed document and a name index over its "property" elements.
-// Not safe for concurrent use.
+// Not safe for concurrent use. No call throws: an allocation failure is logged and reported as
+// the call reports a failure.
 class configfile {
  public:
   // Remembers the path; nothing is read.
@@ -53,11 +58,18 @@ class configfile {
   // The path given at construction.
   const std::string& getFilePath() const { return m_path; }
 
-  // Re-reads the file. True when it parsed and has a "properties" element. A missing file keeps
-  // the earlier document (so that set and save can recreate it) but answers no name.
+  // Re-reads the file (within the limits of loadXmlFile in zyph/xml_file.h). True when it parsed
+  // and has a "properties" element. A missing file answers no name and keeps nothing of the
+  // earlier document but the name of its root element over an empty "properties" element, so that
+  // a set and save make the file anew holding only what was set. Any other failure leaves no
+  // "properties" element, so that set is refused.
   bool load();
   // Writes the whole document, replacing the file only once the new content is complete, and
-  // records the file's modification time whatever the outcome. False, after logging, on failure.
+  // records the new file's version. Refused, with nothing written, when the printed document
+  // would not load again with exactly the properties the document holds now (the XML library
+  // prints some loaded text in a form that reads back otherwise, or not at all). False, after
+  // logging, when refused or when the write fails; the recorded version stays that of the last
+  // load or save then, so that a file changed on disk is still seen as changed.
   bool save();
 
   // The "property" element of that name (the last one in the file), or null.
@@ -66,7 +78,8 @@ class configfile {
   // False, with `value` cleared, when the file does not hold the name.
   bool get(const std::string& name, std::string& value);
   // Sets the value in the document, appending a new property when the name is new; does not
-  // save. False, after logging, when the file has no "properties" element.
+  // save. False, after logging, when the file has no "properties" element, or when memory ran
+  // out (the document is then read again from the file).
   bool set(const std::string& name, const std::string& value);
   // Sets the map's entry of every property of the file; other entries stay.
   void getValues(std::map<std::string, std::string>& values);
@@ -81,6 +94,20 @@ class configfile {
   bool isFileChanged(const ZYPH::FileStamp& onDisk);
 
  private:
+  friend class ZYPH::Config;
+
+  // get and getValues, throwing std::bad_alloc when memory runs out.
+  bool lookup(const std::string& name, std::string& value);
+  void collect(std::map<std::string, std::string>& values);
+  // load's work, which may throw std::bad_alloc.
+  bool read();
+  // Replaces the document of a file that is gone by its root element over an empty "properties"
+  // element; nothing when it had no "properties" element.
+  void forgetContent();
+  // Gives up the document and the index after an allocation failure: no "properties" element,
+  // no recorded version, so that the next check finds the file changed.
+  void reset() noexcept;
+
   std::string m_path;
   // The version read by the last successful load or written by the last save; none otherwise.
   ZYPH::FileStamp m_stamp;
@@ -91,9 +118,11 @@ class configfile {
 
 namespace ZYPH {
 
-// A stack of property files, oldest (the base file) first. Not safe for concurrent use.
-// For a subclass: the three-argument get and set look the name up through the two-argument
-// get's virtual slot, so an override of it (as ServiceConfig's for "$" names) is what they see.
+// A stack of property files, oldest (the base file) first. Not safe for concurrent use. No call
+// throws: an allocation failure is logged and reported as the call reports a failure (a lookup
+// as not found, getValues by an empty map). For a subclass: the three-argument get and set look
+// the name up through the two-argument get's virtual slot, so an override of it (as
+// ServiceConfig's for "$" names) is what they see.
 class Config {
  public:
   // No files; automatic reload off.
@@ -112,7 +141,8 @@ class Config {
   // through the two-argument get's virtual slot) is already equal. False when there is no file, the
   // file cannot be changed or saved, or the name or value is not text that the file can hold and
   // read back as it is (isXmlText in zyph/xml_file.h); nothing is written then, and the value is
-  // never logged.
+  // never logged. After a failed save (configfile::save) the newest file is read again, so that
+  // lookups answer what the file on disk holds and the same set, tried again, writes it.
   virtual bool set(const std::string& name, const std::string& value);
   // Clears the map and fills it with every property, newer files overriding older ones.
   virtual void getValues(std::map<std::string, std::string>& values);

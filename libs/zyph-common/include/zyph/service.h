@@ -38,7 +38,8 @@ struct PropertyQuery {
 
 // Property access may come from any thread: the service's own mutex guards its in-memory state
 // and the reload of a changed file, while the status of the files is queried outside it. init
-// runs before the service is shared.
+// runs before the service is shared. No call throws std::bad_alloc: an allocation failure is
+// logged and reported as the call reports a failure.
 class Service {
  public:
   // The home directory is `path`, or "/opt/korvat/var/lib/zyph/" + name when `path` is empty.
@@ -78,6 +79,12 @@ class Service {
   ServiceConfig& getConfig() { return m_config; }
 
  private:
+  // init's and runScripts' work, which may throw std::bad_alloc.
+  bool setUp();
+  bool runScriptsOfType(int type);
+  // Logs a property access (of `name`) that ran out of memory.
+  void reportOutOfMemory(const std::string& name) const noexcept;
+
   // Runs `access` on the configuration under the mutex, within one freshness pass whose file
   // statuses are queried before the mutex is taken (only when `readsFiles`). False, after the
   // not-initialised warning and without running `access`, when the service is not initialised.

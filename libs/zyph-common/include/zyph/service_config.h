@@ -10,7 +10,8 @@
 namespace ZYPH {
 
 // Names that begin with "$" are path names, answered from the path entries only; all other names
-// are property names, answered from the files. Not safe for concurrent use.
+// are property names, answered from the files. Not safe for concurrent use. No call throws: an
+// allocation failure is logged and reported as the call reports a failure.
 class ServiceConfig : public Config {
  public:
   // No files, no path entries; nothing is read.
@@ -38,6 +39,9 @@ class ServiceConfig : public Config {
   static bool isPathName(const std::string& name);
 
  private:
+  // init's work, which may throw std::bad_alloc.
+  bool setUp(const std::string& servicePath);
+
   std::map<std::string, std::string> m_env;
 };
 

@@ -12,7 +12,9 @@
 namespace ZYPH {
 
 // Owns its services. Not locked: fill it with init before sharing it, and do not init or clear
-// it while other threads look services up; property access is serialised by each service.
+// it while other threads look services up; property access is serialised by each service. No
+// call throws std::bad_alloc: an allocation failure is logged and reported as the call reports a
+// failure (getServices by an empty list).
 class System {
  public:
   // An empty registry.
@@ -26,7 +28,8 @@ class System {
   // directory, for every "service" element with a "name"; a later element of a name replaces
   // the earlier service, and one that cannot be initialised is logged and left out, as is one
   // whose name is not one plain path component (empty, ".", "..", or holding "/"). False, after
-  // logging, when the file does not load or lacks its root or "services" element.
+  // logging, when the file does not load (loadXmlFile in zyph/xml_file.h) or lacks its root or
+  // "services" element, or when memory ran out (the services registered until then stay).
   bool init(const std::string& directory);
 
   // The service of that name, owned by the registry, or null.
@@ -49,6 +52,9 @@ class System {
                           std::string& baseValue, bool& found);
 
  private:
+  // init's work, which may throw std::bad_alloc.
+  bool readServices(const std::string& directory);
+
   std::map<std::string, std::unique_ptr<Service>> m_services;
 };
 

@@ -11,6 +11,7 @@
 
 #include "zyph/file_writer.h"
 #include "zyph/log.h"
+#include "zyph/regular_file.h"
 
 namespace ZYPH {
 
@@ -21,27 +22,8 @@ bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; 
 }  // namespace
 
 bool readLines(const std::string& path, std::list<std::string>& lines) {
-  // Not blocking, so that a named pipe cannot hold the caller at the open; only a regular file
-  // is read, and that normally, once the flag is cleared.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  const int fd = openRegularFile(path);
   if (fd < 0) return false;
-  struct stat info;
-  int refusal = 0;
-  if (fstat(fd, &info) != 0) {
-    refusal = errno;
-  } else if (S_ISDIR(info.st_mode)) {
-    refusal = EISDIR;
-  } else if (!S_ISREG(info.st_mode)) {
-    refusal = EINVAL;
-  } else {
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) refusal = errno;
-  }
-  if (refusal != 0) {
-    close(fd);
-    errno = refusal;
-    return false;
-  }
   std::list<std::string> fileLines;
   std::string line;
   char chunk[8192];

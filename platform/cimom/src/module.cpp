@@ -240,6 +240,14 @@ const Registration* Module::providerOf(const Meta_Class* meta_class) const {
   return nullptr;
 }
 
+const Registration* Module::servingProvider(const Meta_Class* meta_class, Error& error) const {
+  const Registration* r = providerOf(meta_class);
+  if (!r)
+    fail(error, ErrorKind::kUnknownName,
+         std::string("no provider serves class ") + meta_class->name);
+  return r;
+}
+
 void* Module::factory(const Registration* registration, const char* suffix, Error& error) const {
   std::string symbol = std::string(registration->provider_name) + suffix;
   void* function = dlsym(m_handle, symbol.c_str());
@@ -280,10 +288,8 @@ bool Module::enumerateBy(const Meta_Class* meta_class, bool names, std::vector<I
 
 bool Module::get(const Meta_Class* meta_class, const std::vector<NamedValue>& keys,
                  InstancePtr& out, Error& error) {
-  const Registration* r = providerOf(meta_class);
-  if (!r)
-    return fail(error, ErrorKind::kUnknownName,
-                std::string("no provider serves class ") + meta_class->name);
+  const Registration* r = servingProvider(meta_class, error);
+  if (!r) return false;
   InstancePtr model;
   if (!instanceFrom(meta_class, keys, true, model, error)) return false;
   Borrowed<CMPIInstanceMI> mi(interfaceFrom<CMPIInstanceMI>(
@@ -299,10 +305,8 @@ bool Module::get(const Meta_Class* meta_class, const std::vector<NamedValue>& ke
 
 bool Module::modify(const Meta_Class* meta_class, const std::vector<NamedValue>& values,
                     Error& error) {
-  const Registration* r = providerOf(meta_class);
-  if (!r)
-    return fail(error, ErrorKind::kUnknownName,
-                std::string("no provider serves class ") + meta_class->name);
+  const Registration* r = servingProvider(meta_class, error);
+  if (!r) return false;
   InstancePtr instance;
   if (!instanceFrom(meta_class, values, false, instance, error)) return false;
   Borrowed<CMPIInstanceMI> mi(interfaceFrom<CMPIInstanceMI>(
@@ -320,10 +324,8 @@ bool Module::modify(const Meta_Class* meta_class, const std::vector<NamedValue>&
 bool Module::invoke(const Meta_Class* meta_class, const std::vector<NamedValue>& keys,
                     const std::string& method, const std::vector<NamedValue>& params,
                     InstancePtr& out, Error& error) {
-  const Registration* r = providerOf(meta_class);
-  if (!r)
-    return fail(error, ErrorKind::kUnknownName,
-                std::string("no provider serves class ") + meta_class->name);
+  const Registration* r = servingProvider(meta_class, error);
+  if (!r) return false;
   const cimple::Meta_Method* meta_method = cimple::find_method(meta_class, method.c_str());
   if (!meta_method)
     return fail(error, ErrorKind::kUnknownName,

@@ -143,24 +143,6 @@ CMPIStatus instance_cleanup(CMPIInstanceMI* mi, const CMPIContext* /*context*/) 
   return cim_status(release_provider(state), false);
 }
 
-CMPIStatus enumerate_instances(CMPIInstanceMI* mi, const CMPIContext* /*context*/,
-                               CMPIInstanceSink sink, void* data) {
-  Adapter_State* state = state_of(mi);
-  std::vector<Instance*> instances;
-  int status;
-  {
-    Lock lock(state);
-    status = enumerate(state, instances);
-  }
-  for (Instance* instance : instances) {
-    if (sink)
-      sink(instance, data);
-    else
-      destroy(instance);
-  }
-  return cim_status(status, false);
-}
-
 // An instance of the class of `full` in which only the key properties are set, to those of `full`.
 Instance* path_of(const Instance* full) {
   const Meta_Class* meta_class = full->meta_class;
@@ -178,8 +160,8 @@ Instance* path_of(const Instance* full) {
   return path;
 }
 
-CMPIStatus enumerate_instance_names(CMPIInstanceMI* mi, const CMPIContext* /*context*/,
-                                    CMPIInstanceSink sink, void* data) {
+// Hands `sink` every instance of the provider, or (with `names`) the path of each.
+CMPIStatus deliver(CMPIInstanceMI* mi, bool names, CMPIInstanceSink sink, void* data) {
   Adapter_State* state = state_of(mi);
   std::vector<Instance*> instances;
   int status;
@@ -188,10 +170,26 @@ CMPIStatus enumerate_instance_names(CMPIInstanceMI* mi, const CMPIContext* /*con
     status = enumerate(state, instances);
   }
   for (Instance* instance : instances) {
-    if (sink) sink(path_of(instance), data);
-    destroy(instance);
+    if (sink && names) {
+      sink(path_of(instance), data);
+      destroy(instance);
+    } else if (sink) {
+      sink(instance, data);
+    } else {
+      destroy(instance);
+    }
   }
   return cim_status(status, false);
+}
+
+CMPIStatus enumerate_instances(CMPIInstanceMI* mi, const CMPIContext* /*context*/,
+                               CMPIInstanceSink sink, void* data) {
+  return deliver(mi, false, sink, data);
+}
+
+CMPIStatus enumerate_instance_names(CMPIInstanceMI* mi, const CMPIContext* /*context*/,
+                                    CMPIInstanceSink sink, void* data) {
+  return deliver(mi, true, sink, data);
 }
 
 // Hands the provider a create, modify or delete of the instances `first` (the path, or the new

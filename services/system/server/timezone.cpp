@@ -18,6 +18,7 @@
 #include "zyph/file_snapshot.h"
 #include "zyph/file_writer.h"
 #include "zyph/log.h"
+#include "zyph/regular_file.h"
 #include "zyph/resource.h"
 #include "zyph/string_file.h"
 #include "zyph/util.h"
@@ -56,30 +57,6 @@ std::string openFailure(const char* path, int err) {
     return " (not a regular file)";
   }
   return errnoText(err);
-}
-
-// Opens the regular file at `path` for reading, without blocking at the open, so that a named
-// pipe cannot hold the caller there: its descriptor, or -1 with errno set (EISDIR for a folder,
-// EINVAL for anything else that is not a regular file).
-int openRegularFile(const char* path) {
-  const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return -1;
-  struct stat info;
-  int refusal = 0;
-  if (fstat(fd, &info) != 0) {
-    refusal = errno;
-  } else if (S_ISDIR(info.st_mode)) {
-    refusal = EISDIR;
-  } else if (!S_ISREG(info.st_mode)) {
-    refusal = EINVAL;
-  } else {
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) refusal = errno;
-  }
-  if (refusal == 0) return fd;
-  close(fd);
-  errno = refusal;
-  return -1;
 }
 
 bool isBlank(int c) { return c != EOF && std::isspace(c) != 0; }
@@ -460,7 +437,7 @@ std::string Timezone::getSystemTimezone() {
     return dequote(trimmed(values.back()));
   }
   if (osType == ZYPH::Resource::OS_DEBIAN) {
-    const int fd = openRegularFile(kTimezoneFile);
+    const int fd = ZYPH::openRegularFile(kTimezoneFile);
     FILE* file = fd < 0 ? nullptr : fdopen(fd, "r");
     if (file == nullptr) {
       const int err = errno;

@@ -84,6 +84,9 @@ class Module {
   bool readRegistrations(Error& error);
   bool enumerateBy(const cimple::Meta_Class* meta_class, bool names, std::vector<InstancePtr>& out,
                    Error& error);
+  // providerOf, or null with `error` (kUnknownName) set.
+  const cimple::Registration* servingProvider(const cimple::Meta_Class* meta_class,
+                                              Error& error) const;
   // The factory function `suffix` ("_Create_InstanceMI" or "_Create_MethodMI") of `registration`.
   void* factory(const cimple::Registration* registration, const char* suffix, Error& error) const;
 

@@ -35,6 +35,19 @@ struct ZYPH_EXPORT CIM_EnabledLogicalElement : Instance {
   static const Meta_Class static_meta_class;
 };
 
+// The features of CIM_EnabledLogicalElement in feature order: those of CIM_LogicalElement,
+// then its own. NAME is the class whose record of Name the list holds.
+#define SCHEMA_FEATURES_CIM_EnabledLogicalElement(NAME, PROPERTY, METHOD) \
+  SCHEMA_FEATURES_CIM_LogicalElement(NAME, PROPERTY, METHOD)              \
+  PROPERTY(CIM_EnabledLogicalElement, EnabledState) /* 13 */              \
+  PROPERTY(CIM_EnabledLogicalElement, OtherEnabledState) /* 14 */         \
+  PROPERTY(CIM_EnabledLogicalElement, RequestedState) /* 15 */            \
+  PROPERTY(CIM_EnabledLogicalElement, EnabledDefault) /* 16 */            \
+  PROPERTY(CIM_EnabledLogicalElement, TimeOfLastStateChange) /* 17 */     \
+  PROPERTY(CIM_EnabledLogicalElement, AvailableRequestedStates) /* 18 */  \
+  PROPERTY(CIM_EnabledLogicalElement, TransitioningToState) /* 19 */      \
+  METHOD(CIM_EnabledLogicalElement, RequestStateChange) /* 20 */
+
 // The records of the properties that CIM_EnabledLogicalElement declares or overrides.
 extern ZYPH_EXPORT const Meta_Property _CIM_EnabledLogicalElement_EnabledState;
 extern ZYPH_EXPORT const Meta_Property _CIM_EnabledLogicalElement_OtherEnabledState;

@@ -30,6 +30,24 @@ struct ZYPH_EXPORT CIM_Error : Instance {
   static const Meta_Class static_meta_class;
 };
 
+// The features of CIM_Error in feature order.
+#define SCHEMA_FEATURES_CIM_Error(PROPERTY, METHOD)      \
+  PROPERTY(CIM_Error, ErrorType) /* 0 */                 \
+  PROPERTY(CIM_Error, OtherErrorType) /* 1 */            \
+  PROPERTY(CIM_Error, OwningEntity) /* 2 */              \
+  PROPERTY(CIM_Error, MessageID) /* 3 */                 \
+  PROPERTY(CIM_Error, Message) /* 4 */                   \
+  PROPERTY(CIM_Error, MessageArguments) /* 5 */          \
+  PROPERTY(CIM_Error, PerceivedSeverity) /* 6 */         \
+  PROPERTY(CIM_Error, ProbableCause) /* 7 */             \
+  PROPERTY(CIM_Error, ProbableCauseDescription) /* 8 */  \
+  PROPERTY(CIM_Error, RecommendedActions) /* 9 */        \
+  PROPERTY(CIM_Error, ErrorSource) /* 10 */              \
+  PROPERTY(CIM_Error, ErrorSourceFormat) /* 11 */        \
+  PROPERTY(CIM_Error, OtherErrorSourceFormat) /* 12 */   \
+  PROPERTY(CIM_Error, CIMStatusCode) /* 13 */            \
+  PROPERTY(CIM_Error, CIMStatusCodeDescription) /* 14 */
+
 // The records of the properties that CIM_Error declares or overrides.
 extern ZYPH_EXPORT const Meta_Property _CIM_Error_ErrorType;
 extern ZYPH_EXPORT const Meta_Property _CIM_Error_OtherErrorType;

@@ -16,4 +16,9 @@ struct ZYPH_EXPORT CIM_LogicalElement : Instance {
   static const Meta_Class static_meta_class;
 };
 
+// The features of CIM_LogicalElement in feature order: those of CIM_ManagedSystemElement.
+// NAME is the class whose record of Name the list holds.
+#define SCHEMA_FEATURES_CIM_LogicalElement(NAME, PROPERTY, METHOD) \
+  SCHEMA_FEATURES_CIM_ManagedSystemElement(NAME, PROPERTY, METHOD)
+
 }  // namespace cimple

@@ -27,6 +27,21 @@ struct ZYPH_EXPORT CIM_ManagedSystemElement : Instance {
   static const Meta_Class static_meta_class;
 };
 
+// The features of CIM_ManagedSystemElement in feature order: those of CIM_ManagedElement,
+// then its own. NAME is the class whose record of Name the list holds.
+#define SCHEMA_FEATURES_CIM_ManagedSystemElement(NAME, PROPERTY, METHOD) \
+  SCHEMA_FEATURES_CIM_ManagedElement(PROPERTY, METHOD)                   \
+  PROPERTY(CIM_ManagedSystemElement, InstallDate) /* 3 */                \
+  PROPERTY(NAME, Name) /* 4 */                                           \
+  PROPERTY(CIM_ManagedSystemElement, OperationalStatus) /* 5 */          \
+  PROPERTY(CIM_ManagedSystemElement, StatusDescriptions) /* 6 */         \
+  PROPERTY(CIM_ManagedSystemElement, Status) /* 7 */                     \
+  PROPERTY(CIM_ManagedSystemElement, HealthState) /* 8 */                \
+  PROPERTY(CIM_ManagedSystemElement, PrimaryStatus) /* 9 */              \
+  PROPERTY(CIM_ManagedSystemElement, DetailedStatus) /* 10 */            \
+  PROPERTY(CIM_ManagedSystemElement, OperatingStatus) /* 11 */           \
+  PROPERTY(CIM_ManagedSystemElement, CommunicationStatus) /* 12 */
+
 // The records of the properties that CIM_ManagedSystemElement declares or overrides.
 extern ZYPH_EXPORT const Meta_Property _CIM_ManagedSystemElement_InstallDate;
 extern ZYPH_EXPORT const Meta_Property _CIM_ManagedSystemElement_Name;

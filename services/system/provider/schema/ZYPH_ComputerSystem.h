@@ -22,4 +22,8 @@ struct ZYPH_EXPORT ZYPH_ComputerSystem : Instance {
   }
 };
 
+// The features of ZYPH_ComputerSystem in feature order: those of CIM_ComputerSystem.
+#define SCHEMA_FEATURES_ZYPH_ComputerSystem(PROPERTY, METHOD) \
+  SCHEMA_FEATURES_CIM_ComputerSystem(PROPERTY, METHOD)
+
 }  // namespace cimple

@@ -32,23 +32,23 @@ struct ZYPH_EXPORT CIM_ConcreteJob_GetError_method : Instance {
   Property<Datetime> TimeOfLastStateChange;  \
   Property<Datetime> TimeBeforeRemoval;
 
+// The features of CIM_ConcreteJob in feature order: those of CIM_Job with its own record of Name,
+// then its own.
+#define SCHEMA_FEATURES_CIM_ConcreteJob(PROPERTY, METHOD)    \
+  SCHEMA_FEATURES_CIM_Job(CIM_ConcreteJob, PROPERTY, METHOD) \
+  PROPERTY(CIM_ConcreteJob, InstanceID)                      \
+  PROPERTY(CIM_ConcreteJob, JobState)                        \
+  PROPERTY(CIM_ConcreteJob, TimeOfLastStateChange)           \
+  PROPERTY(CIM_ConcreteJob, TimeBeforeRemoval)               \
+  METHOD(CIM_ConcreteJob, RequestStateChange)                \
+  METHOD(CIM_ConcreteJob, GetError)
+
 // An instance of CIM_ConcreteJob.
 struct ZYPH_EXPORT CIM_ConcreteJob : Instance {
   CIMPLE_MEMBERS_CIM_ConcreteJob
 
   static const Meta_Class static_meta_class;
 };
-
-// The features of CIM_ConcreteJob in feature order: those of CIM_Job with its own record of
-// Name, then its own.
-#define SCHEMA_FEATURES_CIM_ConcreteJob(PROPERTY, METHOD)    \
-  SCHEMA_FEATURES_CIM_Job(CIM_ConcreteJob, PROPERTY, METHOD) \
-  PROPERTY(CIM_ConcreteJob, InstanceID) /* 35 */             \
-  PROPERTY(CIM_ConcreteJob, JobState) /* 36 */               \
-  PROPERTY(CIM_ConcreteJob, TimeOfLastStateChange) /* 37 */  \
-  PROPERTY(CIM_ConcreteJob, TimeBeforeRemoval) /* 38 */      \
-  METHOD(CIM_ConcreteJob, RequestStateChange) /* 39 */       \
-  METHOD(CIM_ConcreteJob, GetError) /* 40 */
 
 // The records of the properties that CIM_ConcreteJob declares or overrides.
 extern ZYPH_EXPORT const Meta_Property _CIM_ConcreteJob_Name;

@@ -23,30 +23,30 @@ namespace cimple {
   Property<uint32> CIMStatusCode;              \
   Property<String> CIMStatusCodeDescription;
 
+// The features of CIM_Error in feature order.
+#define SCHEMA_FEATURES_CIM_Error(PROPERTY, METHOD) \
+  PROPERTY(CIM_Error, ErrorType)                    \
+  PROPERTY(CIM_Error, OtherErrorType)               \
+  PROPERTY(CIM_Error, OwningEntity)                 \
+  PROPERTY(CIM_Error, MessageID)                    \
+  PROPERTY(CIM_Error, Message)                      \
+  PROPERTY(CIM_Error, MessageArguments)             \
+  PROPERTY(CIM_Error, PerceivedSeverity)            \
+  PROPERTY(CIM_Error, ProbableCause)                \
+  PROPERTY(CIM_Error, ProbableCauseDescription)     \
+  PROPERTY(CIM_Error, RecommendedActions)           \
+  PROPERTY(CIM_Error, ErrorSource)                  \
+  PROPERTY(CIM_Error, ErrorSourceFormat)            \
+  PROPERTY(CIM_Error, OtherErrorSourceFormat)       \
+  PROPERTY(CIM_Error, CIMStatusCode)                \
+  PROPERTY(CIM_Error, CIMStatusCodeDescription)
+
 // An instance of CIM_Error.
 struct ZYPH_EXPORT CIM_Error : Instance {
   CIMPLE_MEMBERS_CIM_Error
 
   static const Meta_Class static_meta_class;
 };
-
-// The features of CIM_Error in feature order.
-#define SCHEMA_FEATURES_CIM_Error(PROPERTY, METHOD)      \
-  PROPERTY(CIM_Error, ErrorType) /* 0 */                 \
-  PROPERTY(CIM_Error, OtherErrorType) /* 1 */            \
-  PROPERTY(CIM_Error, OwningEntity) /* 2 */              \
-  PROPERTY(CIM_Error, MessageID) /* 3 */                 \
-  PROPERTY(CIM_Error, Message) /* 4 */                   \
-  PROPERTY(CIM_Error, MessageArguments) /* 5 */          \
-  PROPERTY(CIM_Error, PerceivedSeverity) /* 6 */         \
-  PROPERTY(CIM_Error, ProbableCause) /* 7 */             \
-  PROPERTY(CIM_Error, ProbableCauseDescription) /* 8 */  \
-  PROPERTY(CIM_Error, RecommendedActions) /* 9 */        \
-  PROPERTY(CIM_Error, ErrorSource) /* 10 */              \
-  PROPERTY(CIM_Error, ErrorSourceFormat) /* 11 */        \
-  PROPERTY(CIM_Error, OtherErrorSourceFormat) /* 12 */   \
-  PROPERTY(CIM_Error, CIMStatusCode) /* 13 */            \
-  PROPERTY(CIM_Error, CIMStatusCodeDescription) /* 14 */
 
 // The records of the properties that CIM_Error declares or overrides.
 extern ZYPH_EXPORT const Meta_Property _CIM_Error_ErrorType;

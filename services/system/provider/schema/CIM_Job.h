@@ -39,39 +39,39 @@ struct ZYPH_EXPORT CIM_Job_KillJob_method : Instance {
   Property<uint16> RecoveryAction;        \
   Property<String> OtherRecoveryAction;
 
+// The features of CIM_Job in feature order: those of CIM_LogicalElement, then its own. NAME is the
+// class whose record of Name the list holds.
+#define SCHEMA_FEATURES_CIM_Job(NAME, PROPERTY, METHOD)      \
+  SCHEMA_FEATURES_CIM_LogicalElement(NAME, PROPERTY, METHOD) \
+  PROPERTY(CIM_Job, JobStatus)                               \
+  PROPERTY(CIM_Job, TimeSubmitted)                           \
+  PROPERTY(CIM_Job, ScheduledStartTime)                      \
+  PROPERTY(CIM_Job, StartTime)                               \
+  PROPERTY(CIM_Job, ElapsedTime)                             \
+  PROPERTY(CIM_Job, JobRunTimes)                             \
+  PROPERTY(CIM_Job, RunMonth)                                \
+  PROPERTY(CIM_Job, RunDay)                                  \
+  PROPERTY(CIM_Job, RunDayOfWeek)                            \
+  PROPERTY(CIM_Job, RunStartInterval)                        \
+  PROPERTY(CIM_Job, LocalOrUtcTime)                          \
+  PROPERTY(CIM_Job, UntilTime)                               \
+  PROPERTY(CIM_Job, Notify)                                  \
+  PROPERTY(CIM_Job, Owner)                                   \
+  PROPERTY(CIM_Job, Priority)                                \
+  PROPERTY(CIM_Job, PercentComplete)                         \
+  PROPERTY(CIM_Job, DeleteOnCompletion)                      \
+  PROPERTY(CIM_Job, ErrorCode)                               \
+  PROPERTY(CIM_Job, ErrorDescription)                        \
+  PROPERTY(CIM_Job, RecoveryAction)                          \
+  PROPERTY(CIM_Job, OtherRecoveryAction)                     \
+  METHOD(CIM_Job, KillJob)
+
 // An instance of CIM_Job.
 struct ZYPH_EXPORT CIM_Job : Instance {
   CIMPLE_MEMBERS_CIM_Job
 
   static const Meta_Class static_meta_class;
 };
-
-// The features of CIM_Job in feature order: those of CIM_LogicalElement, then its own. NAME
-// is the class whose record of Name the list holds.
-#define SCHEMA_FEATURES_CIM_Job(NAME, PROPERTY, METHOD)      \
-  SCHEMA_FEATURES_CIM_LogicalElement(NAME, PROPERTY, METHOD) \
-  PROPERTY(CIM_Job, JobStatus) /* 13 */                      \
-  PROPERTY(CIM_Job, TimeSubmitted) /* 14 */                  \
-  PROPERTY(CIM_Job, ScheduledStartTime) /* 15 */             \
-  PROPERTY(CIM_Job, StartTime) /* 16 */                      \
-  PROPERTY(CIM_Job, ElapsedTime) /* 17 */                    \
-  PROPERTY(CIM_Job, JobRunTimes) /* 18 */                    \
-  PROPERTY(CIM_Job, RunMonth) /* 19 */                       \
-  PROPERTY(CIM_Job, RunDay) /* 20 */                         \
-  PROPERTY(CIM_Job, RunDayOfWeek) /* 21 */                   \
-  PROPERTY(CIM_Job, RunStartInterval) /* 22 */               \
-  PROPERTY(CIM_Job, LocalOrUtcTime) /* 23 */                 \
-  PROPERTY(CIM_Job, UntilTime) /* 24 */                      \
-  PROPERTY(CIM_Job, Notify) /* 25 */                         \
-  PROPERTY(CIM_Job, Owner) /* 26 */                          \
-  PROPERTY(CIM_Job, Priority) /* 27 */                       \
-  PROPERTY(CIM_Job, PercentComplete) /* 28 */                \
-  PROPERTY(CIM_Job, DeleteOnCompletion) /* 29 */             \
-  PROPERTY(CIM_Job, ErrorCode) /* 30 */                      \
-  PROPERTY(CIM_Job, ErrorDescription) /* 31 */               \
-  PROPERTY(CIM_Job, RecoveryAction) /* 32 */                 \
-  PROPERTY(CIM_Job, OtherRecoveryAction) /* 33 */            \
-  METHOD(CIM_Job, KillJob) /* 34 */
 
 // The records of the properties that CIM_Job declares or overrides.
 extern ZYPH_EXPORT const Meta_Property _CIM_Job_JobStatus;

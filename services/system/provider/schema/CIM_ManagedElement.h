@@ -11,18 +11,18 @@ namespace cimple {
   Property<String> Description;            \
   Property<String> ElementName;
 
+// The features of CIM_ManagedElement in feature order.
+#define SCHEMA_FEATURES_CIM_ManagedElement(PROPERTY, METHOD) \
+  PROPERTY(CIM_ManagedElement, Caption)                      \
+  PROPERTY(CIM_ManagedElement, Description)                  \
+  PROPERTY(CIM_ManagedElement, ElementName)
+
 // An instance of CIM_ManagedElement.
 struct ZYPH_EXPORT CIM_ManagedElement : Instance {
   CIMPLE_MEMBERS_CIM_ManagedElement
 
   static const Meta_Class static_meta_class;
 };
-
-// The features of CIM_ManagedElement in feature order.
-#define SCHEMA_FEATURES_CIM_ManagedElement(PROPERTY, METHOD) \
-  PROPERTY(CIM_ManagedElement, Caption) /* 0 */              \
-  PROPERTY(CIM_ManagedElement, Description) /* 1 */          \
-  PROPERTY(CIM_ManagedElement, ElementName) /* 2 */
 
 // The records of the properties that CIM_ManagedElement declares or overrides.
 extern ZYPH_EXPORT const Meta_Property _CIM_ManagedElement_Caption;

@@ -20,27 +20,27 @@ namespace cimple {
   Property<uint16> OperatingStatus;              \
   Property<uint16> CommunicationStatus;
 
+// The features of CIM_ManagedSystemElement in feature order: those of CIM_ManagedElement, then its
+// own. NAME is the class whose record of Name the list holds.
+#define SCHEMA_FEATURES_CIM_ManagedSystemElement(NAME, PROPERTY, METHOD) \
+  SCHEMA_FEATURES_CIM_ManagedElement(PROPERTY, METHOD)                   \
+  PROPERTY(CIM_ManagedSystemElement, InstallDate)                        \
+  PROPERTY(NAME, Name)                                                   \
+  PROPERTY(CIM_ManagedSystemElement, OperationalStatus)                  \
+  PROPERTY(CIM_ManagedSystemElement, StatusDescriptions)                 \
+  PROPERTY(CIM_ManagedSystemElement, Status)                             \
+  PROPERTY(CIM_ManagedSystemElement, HealthState)                        \
+  PROPERTY(CIM_ManagedSystemElement, PrimaryStatus)                      \
+  PROPERTY(CIM_ManagedSystemElement, DetailedStatus)                     \
+  PROPERTY(CIM_ManagedSystemElement, OperatingStatus)                    \
+  PROPERTY(CIM_ManagedSystemElement, CommunicationStatus)
+
 // An instance of CIM_ManagedSystemElement.
 struct ZYPH_EXPORT CIM_ManagedSystemElement : Instance {
   CIMPLE_MEMBERS_CIM_ManagedSystemElement
 
   static const Meta_Class static_meta_class;
 };
-
-// The features of CIM_ManagedSystemElement in feature order: those of CIM_ManagedElement,
-// then its own. NAME is the class whose record of Name the list holds.
-#define SCHEMA_FEATURES_CIM_ManagedSystemElement(NAME, PROPERTY, METHOD) \
-  SCHEMA_FEATURES_CIM_ManagedElement(PROPERTY, METHOD)                   \
-  PROPERTY(CIM_ManagedSystemElement, InstallDate) /* 3 */                \
-  PROPERTY(NAME, Name) /* 4 */                                           \
-  PROPERTY(CIM_ManagedSystemElement, OperationalStatus) /* 5 */          \
-  PROPERTY(CIM_ManagedSystemElement, StatusDescriptions) /* 6 */         \
-  PROPERTY(CIM_ManagedSystemElement, Status) /* 7 */                     \
-  PROPERTY(CIM_ManagedSystemElement, HealthState) /* 8 */                \
-  PROPERTY(CIM_ManagedSystemElement, PrimaryStatus) /* 9 */              \
-  PROPERTY(CIM_ManagedSystemElement, DetailedStatus) /* 10 */            \
-  PROPERTY(CIM_ManagedSystemElement, OperatingStatus) /* 11 */           \
-  PROPERTY(CIM_ManagedSystemElement, CommunicationStatus) /* 12 */
 
 // The records of the properties that CIM_ManagedSystemElement declares or overrides.
 extern ZYPH_EXPORT const Meta_Property _CIM_ManagedSystemElement_InstallDate;

@@ -47,42 +47,42 @@ struct ZYPH_EXPORT CIM_OperatingSystem_Shutdown_method : Instance {
   Property<boolean> Distributed;             \
   Property<uint32> MaxProcessesPerUser;
 
+// The features of CIM_OperatingSystem in feature order: those of CIM_EnabledLogicalElement with its
+// own record of Name, then its own.
+#define SCHEMA_FEATURES_CIM_OperatingSystem(PROPERTY, METHOD)                      \
+  SCHEMA_FEATURES_CIM_EnabledLogicalElement(CIM_OperatingSystem, PROPERTY, METHOD) \
+  PROPERTY(CIM_OperatingSystem, CSCreationClassName)                               \
+  PROPERTY(CIM_OperatingSystem, CSName)                                            \
+  PROPERTY(CIM_OperatingSystem, CreationClassName)                                 \
+  PROPERTY(CIM_OperatingSystem, OSType)                                            \
+  PROPERTY(CIM_OperatingSystem, OtherTypeDescription)                              \
+  PROPERTY(CIM_OperatingSystem, Version)                                           \
+  PROPERTY(CIM_OperatingSystem, LastBootUpTime)                                    \
+  PROPERTY(CIM_OperatingSystem, LocalDateTime)                                     \
+  PROPERTY(CIM_OperatingSystem, CurrentTimeZone)                                   \
+  PROPERTY(CIM_OperatingSystem, NumberOfLicensedUsers)                             \
+  PROPERTY(CIM_OperatingSystem, NumberOfUsers)                                     \
+  PROPERTY(CIM_OperatingSystem, NumberOfProcesses)                                 \
+  PROPERTY(CIM_OperatingSystem, MaxNumberOfProcesses)                              \
+  PROPERTY(CIM_OperatingSystem, TotalSwapSpaceSize)                                \
+  PROPERTY(CIM_OperatingSystem, TotalVirtualMemorySize)                            \
+  PROPERTY(CIM_OperatingSystem, FreeVirtualMemory)                                 \
+  PROPERTY(CIM_OperatingSystem, FreePhysicalMemory)                                \
+  PROPERTY(CIM_OperatingSystem, TotalVisibleMemorySize)                            \
+  PROPERTY(CIM_OperatingSystem, SizeStoredInPagingFiles)                           \
+  PROPERTY(CIM_OperatingSystem, FreeSpaceInPagingFiles)                            \
+  PROPERTY(CIM_OperatingSystem, MaxProcessMemorySize)                              \
+  PROPERTY(CIM_OperatingSystem, Distributed)                                       \
+  PROPERTY(CIM_OperatingSystem, MaxProcessesPerUser)                               \
+  METHOD(CIM_OperatingSystem, Reboot)                                              \
+  METHOD(CIM_OperatingSystem, Shutdown)
+
 // An instance of CIM_OperatingSystem.
 struct ZYPH_EXPORT CIM_OperatingSystem : Instance {
   CIMPLE_MEMBERS_CIM_OperatingSystem
 
   static const Meta_Class static_meta_class;
 };
-
-// The features of CIM_OperatingSystem in feature order: those of CIM_EnabledLogicalElement
-// with its own record of Name, then its own.
-#define SCHEMA_FEATURES_CIM_OperatingSystem(PROPERTY, METHOD)                      \
-  SCHEMA_FEATURES_CIM_EnabledLogicalElement(CIM_OperatingSystem, PROPERTY, METHOD) \
-  PROPERTY(CIM_OperatingSystem, CSCreationClassName) /* 21 */                      \
-  PROPERTY(CIM_OperatingSystem, CSName) /* 22 */                                   \
-  PROPERTY(CIM_OperatingSystem, CreationClassName) /* 23 */                        \
-  PROPERTY(CIM_OperatingSystem, OSType) /* 24 */                                   \
-  PROPERTY(CIM_OperatingSystem, OtherTypeDescription) /* 25 */                     \
-  PROPERTY(CIM_OperatingSystem, Version) /* 26 */                                  \
-  PROPERTY(CIM_OperatingSystem, LastBootUpTime) /* 27 */                           \
-  PROPERTY(CIM_OperatingSystem, LocalDateTime) /* 28 */                            \
-  PROPERTY(CIM_OperatingSystem, CurrentTimeZone) /* 29 */                          \
-  PROPERTY(CIM_OperatingSystem, NumberOfLicensedUsers) /* 30 */                    \
-  PROPERTY(CIM_OperatingSystem, NumberOfUsers) /* 31 */                            \
-  PROPERTY(CIM_OperatingSystem, NumberOfProcesses) /* 32 */                        \
-  PROPERTY(CIM_OperatingSystem, MaxNumberOfProcesses) /* 33 */                     \
-  PROPERTY(CIM_OperatingSystem, TotalSwapSpaceSize) /* 34 */                       \
-  PROPERTY(CIM_OperatingSystem, TotalVirtualMemorySize) /* 35 */                   \
-  PROPERTY(CIM_OperatingSystem, FreeVirtualMemory) /* 36 */                        \
-  PROPERTY(CIM_OperatingSystem, FreePhysicalMemory) /* 37 */                       \
-  PROPERTY(CIM_OperatingSystem, TotalVisibleMemorySize) /* 38 */                   \
-  PROPERTY(CIM_OperatingSystem, SizeStoredInPagingFiles) /* 39 */                  \
-  PROPERTY(CIM_OperatingSystem, FreeSpaceInPagingFiles) /* 40 */                   \
-  PROPERTY(CIM_OperatingSystem, MaxProcessMemorySize) /* 41 */                     \
-  PROPERTY(CIM_OperatingSystem, Distributed) /* 42 */                              \
-  PROPERTY(CIM_OperatingSystem, MaxProcessesPerUser) /* 43 */                      \
-  METHOD(CIM_OperatingSystem, Reboot) /* 44 */                                     \
-  METHOD(CIM_OperatingSystem, Shutdown) /* 45 */
 
 // The records of the properties that CIM_OperatingSystem declares or overrides.
 extern ZYPH_EXPORT const Meta_Property _CIM_OperatingSystem_Name;

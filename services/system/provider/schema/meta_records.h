@@ -73,8 +73,8 @@
 // defines: 1 where CLASS is that class.
 #define SCHEMA_LOCAL(CLASS, NAME) {std::is_same<CLASS, Schema_class>::value},
 
-// Expands the feature list LIST with its arguments ARGS: the classes for the features that LIST
-// leaves to its caller, then the entry macros for properties and for methods.
+// Expands the feature list LIST with the arguments that follow it: the classes for the features
+// that LIST leaves to its caller, then the entry macros for properties and for methods.
 #define SCHEMA_LIST(LIST, ...) LIST(__VA_ARGS__)
 
 // Defines CLASS::static_meta_class with class flags FLAGS, the superclass's record SUPER_CLASS

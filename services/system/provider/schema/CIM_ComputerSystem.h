@@ -23,6 +23,16 @@ struct ZYPH_EXPORT CIM_ComputerSystem_SetPowerState_method : Instance {
   Property<uint16> ResetCapability;                     \
   Property<Array<uint16>> PowerManagementCapabilities;
 
+// The features of CIM_ComputerSystem in feature order: those of CIM_System with its own record of
+// NameFormat, then its own.
+#define SCHEMA_FEATURES_CIM_ComputerSystem(PROPERTY, METHOD)       \
+  SCHEMA_FEATURES_CIM_System(CIM_ComputerSystem, PROPERTY, METHOD) \
+  PROPERTY(CIM_ComputerSystem, Dedicated)                          \
+  PROPERTY(CIM_ComputerSystem, OtherDedicatedDescriptions)         \
+  PROPERTY(CIM_ComputerSystem, ResetCapability)                    \
+  PROPERTY(CIM_ComputerSystem, PowerManagementCapabilities)        \
+  METHOD(CIM_ComputerSystem, SetPowerState)
+
 // An instance of CIM_ComputerSystem.
 struct ZYPH_EXPORT CIM_ComputerSystem : Instance {
   CIMPLE_MEMBERS_CIM_ComputerSystem

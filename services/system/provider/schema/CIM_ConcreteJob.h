@@ -32,6 +32,17 @@ struct ZYPH_EXPORT CIM_ConcreteJob_GetError_method : Instance {
   Property<Datetime> TimeOfLastStateChange;  \
   Property<Datetime> TimeBeforeRemoval;
 
+// The features of CIM_ConcreteJob in feature order: those of CIM_Job with its own record of Name,
+// then its own.
+#define SCHEMA_FEATURES_CIM_ConcreteJob(PROPERTY, METHOD)    \
+  SCHEMA_FEATURES_CIM_Job(CIM_ConcreteJob, PROPERTY, METHOD) \
+  PROPERTY(CIM_ConcreteJob, InstanceID)                      \
+  PROPERTY(CIM_ConcreteJob, JobState)                        \
+  PROPERTY(CIM_ConcreteJob, TimeOfLastStateChange)           \
+  PROPERTY(CIM_ConcreteJob, TimeBeforeRemoval)               \
+  METHOD(CIM_ConcreteJob, RequestStateChange)                \
+  METHOD(CIM_ConcreteJob, GetError)
+
 // An instance of CIM_ConcreteJob.
 struct ZYPH_EXPORT CIM_ConcreteJob : Instance {
   CIMPLE_MEMBERS_CIM_ConcreteJob

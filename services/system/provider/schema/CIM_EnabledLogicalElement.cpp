@@ -35,41 +35,9 @@ SCHEMA_PROPERTY(CIM_EnabledLogicalElement, TimeOfLastStateChange, 0, DATETIME, 0
 SCHEMA_PROPERTY(CIM_EnabledLogicalElement, AvailableRequestedStates, CIMPLE_FLAG_EXPERIMENTAL, UINT16, -1, nullptr);
 SCHEMA_PROPERTY(CIM_EnabledLogicalElement, TransitioningToState, CIMPLE_FLAG_EXPERIMENTAL, UINT16, 0, SCHEMA_DEFAULT(TransitioningToState_default));
 
-namespace {
-
-const Meta_Feature* const features[] = {
-    SCHEMA_FEATURE(_CIM_ManagedElement_Caption),                                             // 0
-    SCHEMA_FEATURE(_CIM_ManagedElement_Description),                                         // 1
-    SCHEMA_FEATURE(_CIM_ManagedElement_ElementName),                                         // 2
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_InstallDate),                                   // 3
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_Name),                                          // 4
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_OperationalStatus),                             // 5
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_StatusDescriptions),                            // 6
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_Status),                                        // 7
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_HealthState),                                   // 8
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_PrimaryStatus),                                 // 9
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_DetailedStatus),                                // 10
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_OperatingStatus),                               // 11
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_CommunicationStatus),                           // 12
-    SCHEMA_FEATURE(_CIM_EnabledLogicalElement_EnabledState),                                 // 13
-    SCHEMA_FEATURE(_CIM_EnabledLogicalElement_OtherEnabledState),                            // 14
-    SCHEMA_FEATURE(_CIM_EnabledLogicalElement_RequestedState),                               // 15
-    SCHEMA_FEATURE(_CIM_EnabledLogicalElement_EnabledDefault),                               // 16
-    SCHEMA_FEATURE(_CIM_EnabledLogicalElement_TimeOfLastStateChange),                        // 17
-    SCHEMA_FEATURE(_CIM_EnabledLogicalElement_AvailableRequestedStates),                     // 18
-    SCHEMA_FEATURE(_CIM_EnabledLogicalElement_TransitioningToState),                         // 19
-    SCHEMA_FEATURE(CIM_EnabledLogicalElement_RequestStateChange_method::static_meta_class),  // 20
-};
-
-// 1 where CIM_EnabledLogicalElement declares or overrides the feature.
-const Meta_Feature_Local locals[] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 0-9
-    0, 0, 0, 1, 1, 1, 1, 1, 1, 1,  // 10-19
-    1,                             // 20
-};
-
-}  // namespace
-
-SCHEMA_CLASS(CIM_EnabledLogicalElement, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, locals, &CIM_LogicalElement::static_meta_class, 0);
+// The class holds the record of Name that CIM_ManagedSystemElement declares.
+SCHEMA_CLASS(CIM_EnabledLogicalElement, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT,
+             &CIM_LogicalElement::static_meta_class, 0,
+             SCHEMA_FEATURES_CIM_EnabledLogicalElement, CIM_ManagedSystemElement);
 
 }  // namespace cimple

@@ -28,6 +28,19 @@ struct ZYPH_EXPORT CIM_EnabledLogicalElement_RequestStateChange_method : Instanc
   Property<Array<uint16>> AvailableRequestedStates;  \
   Property<uint16> TransitioningToState;
 
+// The features of CIM_EnabledLogicalElement in feature order: those of CIM_LogicalElement, then its
+// own. NAME is the class whose record of Name the list holds.
+#define SCHEMA_FEATURES_CIM_EnabledLogicalElement(NAME, PROPERTY, METHOD) \
+  SCHEMA_FEATURES_CIM_LogicalElement(NAME, PROPERTY, METHOD)              \
+  PROPERTY(CIM_EnabledLogicalElement, EnabledState)                       \
+  PROPERTY(CIM_EnabledLogicalElement, OtherEnabledState)                  \
+  PROPERTY(CIM_EnabledLogicalElement, RequestedState)                     \
+  PROPERTY(CIM_EnabledLogicalElement, EnabledDefault)                     \
+  PROPERTY(CIM_EnabledLogicalElement, TimeOfLastStateChange)              \
+  PROPERTY(CIM_EnabledLogicalElement, AvailableRequestedStates)           \
+  PROPERTY(CIM_EnabledLogicalElement, TransitioningToState)               \
+  METHOD(CIM_EnabledLogicalElement, RequestStateChange)
+
 // An instance of CIM_EnabledLogicalElement.
 struct ZYPH_EXPORT CIM_EnabledLogicalElement : Instance {
   CIMPLE_MEMBERS_CIM_EnabledLogicalElement

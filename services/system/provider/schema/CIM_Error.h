@@ -23,6 +23,24 @@ namespace cimple {
   Property<uint32> CIMStatusCode;              \
   Property<String> CIMStatusCodeDescription;
 
+// The features of CIM_Error in feature order.
+#define SCHEMA_FEATURES_CIM_Error(PROPERTY, METHOD) \
+  PROPERTY(CIM_Error, ErrorType)                    \
+  PROPERTY(CIM_Error, OtherErrorType)               \
+  PROPERTY(CIM_Error, OwningEntity)                 \
+  PROPERTY(CIM_Error, MessageID)                    \
+  PROPERTY(CIM_Error, Message)                      \
+  PROPERTY(CIM_Error, MessageArguments)             \
+  PROPERTY(CIM_Error, PerceivedSeverity)            \
+  PROPERTY(CIM_Error, ProbableCause)                \
+  PROPERTY(CIM_Error, ProbableCauseDescription)     \
+  PROPERTY(CIM_Error, RecommendedActions)           \
+  PROPERTY(CIM_Error, ErrorSource)                  \
+  PROPERTY(CIM_Error, ErrorSourceFormat)            \
+  PROPERTY(CIM_Error, OtherErrorSourceFormat)       \
+  PROPERTY(CIM_Error, CIMStatusCode)                \
+  PROPERTY(CIM_Error, CIMStatusCodeDescription)
+
 // An instance of CIM_Error.
 struct ZYPH_EXPORT CIM_Error : Instance {
   CIMPLE_MEMBERS_CIM_Error

@@ -39,6 +39,33 @@ struct ZYPH_EXPORT CIM_Job_KillJob_method : Instance {
   Property<uint16> RecoveryAction;        \
   Property<String> OtherRecoveryAction;
 
+// The features of CIM_Job in feature order: those of CIM_LogicalElement, then its own. NAME is the
+// class whose record of Name the list holds.
+#define SCHEMA_FEATURES_CIM_Job(NAME, PROPERTY, METHOD)      \
+  SCHEMA_FEATURES_CIM_LogicalElement(NAME, PROPERTY, METHOD) \
+  PROPERTY(CIM_Job, JobStatus)                               \
+  PROPERTY(CIM_Job, TimeSubmitted)                           \
+  PROPERTY(CIM_Job, ScheduledStartTime)                      \
+  PROPERTY(CIM_Job, StartTime)                               \
+  PROPERTY(CIM_Job, ElapsedTime)                             \
+  PROPERTY(CIM_Job, JobRunTimes)                             \
+  PROPERTY(CIM_Job, RunMonth)                                \
+  PROPERTY(CIM_Job, RunDay)                                  \
+  PROPERTY(CIM_Job, RunDayOfWeek)                            \
+  PROPERTY(CIM_Job, RunStartInterval)                        \
+  PROPERTY(CIM_Job, LocalOrUtcTime)                          \
+  PROPERTY(CIM_Job, UntilTime)                               \
+  PROPERTY(CIM_Job, Notify)                                  \
+  PROPERTY(CIM_Job, Owner)                                   \
+  PROPERTY(CIM_Job, Priority)                                \
+  PROPERTY(CIM_Job, PercentComplete)                         \
+  PROPERTY(CIM_Job, DeleteOnCompletion)                      \
+  PROPERTY(CIM_Job, ErrorCode)                               \
+  PROPERTY(CIM_Job, ErrorDescription)                        \
+  PROPERTY(CIM_Job, RecoveryAction)                          \
+  PROPERTY(CIM_Job, OtherRecoveryAction)                     \
+  METHOD(CIM_Job, KillJob)
+
 // An instance of CIM_Job.
 struct ZYPH_EXPORT CIM_Job : Instance {
   CIMPLE_MEMBERS_CIM_Job

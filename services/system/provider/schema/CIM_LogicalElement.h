@@ -9,6 +9,11 @@ namespace cimple {
 #define CIMPLE_MEMBERS_CIM_LogicalElement  \
   CIMPLE_MEMBERS_CIM_ManagedSystemElement
 
+// The features of CIM_LogicalElement in feature order: those of CIM_ManagedSystemElement. NAME is
+// the class whose record of Name the list holds.
+#define SCHEMA_FEATURES_CIM_LogicalElement(NAME, PROPERTY, METHOD) \
+  SCHEMA_FEATURES_CIM_ManagedSystemElement(NAME, PROPERTY, METHOD)
+
 // An instance of CIM_LogicalElement.
 struct ZYPH_EXPORT CIM_LogicalElement : Instance {
   CIMPLE_MEMBERS_CIM_LogicalElement

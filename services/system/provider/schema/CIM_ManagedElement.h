@@ -11,6 +11,12 @@ namespace cimple {
   Property<String> Description;            \
   Property<String> ElementName;
 
+// The features of CIM_ManagedElement in feature order.
+#define SCHEMA_FEATURES_CIM_ManagedElement(PROPERTY, METHOD) \
+  PROPERTY(CIM_ManagedElement, Caption)                      \
+  PROPERTY(CIM_ManagedElement, Description)                  \
+  PROPERTY(CIM_ManagedElement, ElementName)
+
 // An instance of CIM_ManagedElement.
 struct ZYPH_EXPORT CIM_ManagedElement : Instance {
   CIMPLE_MEMBERS_CIM_ManagedElement

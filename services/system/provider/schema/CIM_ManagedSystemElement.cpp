@@ -16,32 +16,9 @@ SCHEMA_PROPERTY(CIM_ManagedSystemElement, DetailedStatus, CIMPLE_FLAG_EXPERIMENT
 SCHEMA_PROPERTY(CIM_ManagedSystemElement, OperatingStatus, CIMPLE_FLAG_EXPERIMENTAL, UINT16, 0, nullptr);
 SCHEMA_PROPERTY(CIM_ManagedSystemElement, CommunicationStatus, CIMPLE_FLAG_EXPERIMENTAL, UINT16, 0, nullptr);
 
-namespace {
-
-const Meta_Feature* const features[] = {
-    SCHEMA_FEATURE(_CIM_ManagedElement_Caption),                    // 0
-    SCHEMA_FEATURE(_CIM_ManagedElement_Description),                // 1
-    SCHEMA_FEATURE(_CIM_ManagedElement_ElementName),                // 2
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_InstallDate),          // 3
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_Name),                 // 4
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_OperationalStatus),    // 5
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_StatusDescriptions),   // 6
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_Status),               // 7
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_HealthState),          // 8
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_PrimaryStatus),        // 9
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_DetailedStatus),       // 10
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_OperatingStatus),      // 11
-    SCHEMA_FEATURE(_CIM_ManagedSystemElement_CommunicationStatus),  // 12
-};
-
-// 1 where CIM_ManagedSystemElement declares or overrides the feature.
-const Meta_Feature_Local locals[] = {
-    0, 0, 0, 1, 1, 1, 1, 1, 1, 1,  // 0-9
-    1, 1, 1,                       // 10-12
-};
-
-}  // namespace
-
-SCHEMA_CLASS(CIM_ManagedSystemElement, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT, features, locals, &CIM_ManagedElement::static_meta_class, 0);
+// The class holds its own record of Name.
+SCHEMA_CLASS(CIM_ManagedSystemElement, CIMPLE_FLAG_CLASS | CIMPLE_FLAG_ABSTRACT,
+             &CIM_ManagedElement::static_meta_class, 0,
+             SCHEMA_FEATURES_CIM_ManagedSystemElement, CIM_ManagedSystemElement);
 
 }  // namespace cimple

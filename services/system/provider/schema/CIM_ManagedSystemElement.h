@@ -20,6 +20,21 @@ namespace cimple {
   Property<uint16> OperatingStatus;              \
   Property<uint16> CommunicationStatus;
 
+// The features of CIM_ManagedSystemElement in feature order: those of CIM_ManagedElement, then its
+// own. NAME is the class whose record of Name the list holds.
+#define SCHEMA_FEATURES_CIM_ManagedSystemElement(NAME, PROPERTY, METHOD) \
+  SCHEMA_FEATURES_CIM_ManagedElement(PROPERTY, METHOD)                   \
+  PROPERTY(CIM_ManagedSystemElement, InstallDate)                        \
+  PROPERTY(NAME, Name)                                                   \
+  PROPERTY(CIM_ManagedSystemElement, OperationalStatus)                  \
+  PROPERTY(CIM_ManagedSystemElement, StatusDescriptions)                 \
+  PROPERTY(CIM_ManagedSystemElement, Status)                             \
+  PROPERTY(CIM_ManagedSystemElement, HealthState)                        \
+  PROPERTY(CIM_ManagedSystemElement, PrimaryStatus)                      \
+  PROPERTY(CIM_ManagedSystemElement, DetailedStatus)                     \
+  PROPERTY(CIM_ManagedSystemElement, OperatingStatus)                    \
+  PROPERTY(CIM_ManagedSystemElement, CommunicationStatus)
+
 // An instance of CIM_ManagedSystemElement.
 struct ZYPH_EXPORT CIM_ManagedSystemElement : Instance {
   CIMPLE_MEMBERS_CIM_ManagedSystemElement

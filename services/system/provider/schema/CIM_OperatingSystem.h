@@ -47,6 +47,36 @@ struct ZYPH_EXPORT CIM_OperatingSystem_Shutdown_method : Instance {
   Property<boolean> Distributed;             \
   Property<uint32> MaxProcessesPerUser;
 
+// The features of CIM_OperatingSystem in feature order: those of CIM_EnabledLogicalElement with its
+// own record of Name, then its own.
+#define SCHEMA_FEATURES_CIM_OperatingSystem(PROPERTY, METHOD)                      \
+  SCHEMA_FEATURES_CIM_EnabledLogicalElement(CIM_OperatingSystem, PROPERTY, METHOD) \
+  PROPERTY(CIM_OperatingSystem, CSCreationClassName)                               \
+  PROPERTY(CIM_OperatingSystem, CSName)                                            \
+  PROPERTY(CIM_OperatingSystem, CreationClassName)                                 \
+  PROPERTY(CIM_OperatingSystem, OSType)                                            \
+  PROPERTY(CIM_OperatingSystem, OtherTypeDescription)                              \
+  PROPERTY(CIM_OperatingSystem, Version)                                           \
+  PROPERTY(CIM_OperatingSystem, LastBootUpTime)                                    \
+  PROPERTY(CIM_OperatingSystem, LocalDateTime)                                     \
+  PROPERTY(CIM_OperatingSystem, CurrentTimeZone)                                   \
+  PROPERTY(CIM_OperatingSystem, NumberOfLicensedUsers)                             \
+  PROPERTY(CIM_OperatingSystem, NumberOfUsers)                                     \
+  PROPERTY(CIM_OperatingSystem, NumberOfProcesses)                                 \
+  PROPERTY(CIM_OperatingSystem, MaxNumberOfProcesses)                              \
+  PROPERTY(CIM_OperatingSystem, TotalSwapSpaceSize)                                \
+  PROPERTY(CIM_OperatingSystem, TotalVirtualMemorySize)                            \
+  PROPERTY(CIM_OperatingSystem, FreeVirtualMemory)                                 \
+  PROPERTY(CIM_OperatingSystem, FreePhysicalMemory)                                \
+  PROPERTY(CIM_OperatingSystem, TotalVisibleMemorySize)                            \
+  PROPERTY(CIM_OperatingSystem, SizeStoredInPagingFiles)                           \
+  PROPERTY(CIM_OperatingSystem, FreeSpaceInPagingFiles)                            \
+  PROPERTY(CIM_OperatingSystem, MaxProcessMemorySize)                              \
+  PROPERTY(CIM_OperatingSystem, Distributed)                                       \
+  PROPERTY(CIM_OperatingSystem, MaxProcessesPerUser)                               \
+  METHOD(CIM_OperatingSystem, Reboot)                                              \
+  METHOD(CIM_OperatingSystem, Shutdown)
+
 // An instance of CIM_OperatingSystem.
 struct ZYPH_EXPORT CIM_OperatingSystem : Instance {
   CIMPLE_MEMBERS_CIM_OperatingSystem

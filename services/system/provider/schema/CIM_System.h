@@ -17,6 +17,18 @@ namespace cimple {
   Property<Array<String>> OtherIdentifyingInfo;     \
   Property<Array<String>> IdentifyingDescriptions;
 
+// The features of CIM_System in feature order: those of CIM_EnabledLogicalElement with its own
+// record of Name, then its own. NAME_FORMAT is the class whose record of NameFormat the list holds.
+#define SCHEMA_FEATURES_CIM_System(NAME_FORMAT, PROPERTY, METHOD)         \
+  SCHEMA_FEATURES_CIM_EnabledLogicalElement(CIM_System, PROPERTY, METHOD) \
+  PROPERTY(CIM_System, CreationClassName)                                 \
+  PROPERTY(NAME_FORMAT, NameFormat)                                       \
+  PROPERTY(CIM_System, PrimaryOwnerName)                                  \
+  PROPERTY(CIM_System, PrimaryOwnerContact)                               \
+  PROPERTY(CIM_System, Roles)                                             \
+  PROPERTY(CIM_System, OtherIdentifyingInfo)                              \
+  PROPERTY(CIM_System, IdentifyingDescriptions)
+
 // An instance of CIM_System.
 struct ZYPH_EXPORT CIM_System : Instance {
   CIMPLE_MEMBERS_CIM_System

@@ -9,6 +9,10 @@ namespace cimple {
 #define CIMPLE_MEMBERS_ZYPH_ComputerSystem  \
   CIMPLE_MEMBERS_CIM_ComputerSystem
 
+// The features of ZYPH_ComputerSystem in feature order: those of CIM_ComputerSystem.
+#define SCHEMA_FEATURES_ZYPH_ComputerSystem(PROPERTY, METHOD) \
+  SCHEMA_FEATURES_CIM_ComputerSystem(PROPERTY, METHOD)
+
 // An instance of ZYPH_ComputerSystem.
 struct ZYPH_EXPORT ZYPH_ComputerSystem : Instance {
   CIMPLE_MEMBERS_ZYPH_ComputerSystem

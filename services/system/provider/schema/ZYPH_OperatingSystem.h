@@ -36,6 +36,16 @@ struct ZYPH_EXPORT ZYPH_OperatingSystem_GetTimeZone_method : Instance {
   Property<boolean> RunningInOVFEnv;         \
   Property<boolean> OVFEnvContentAvailable;
 
+// The features of ZYPH_OperatingSystem in feature order: those of CIM_OperatingSystem, then its
+// own.
+#define SCHEMA_FEATURES_ZYPH_OperatingSystem(PROPERTY, METHOD) \
+  SCHEMA_FEATURES_CIM_OperatingSystem(PROPERTY, METHOD)        \
+  PROPERTY(ZYPH_OperatingSystem, RunningInOVFEnv)              \
+  PROPERTY(ZYPH_OperatingSystem, OVFEnvContentAvailable)       \
+  METHOD(ZYPH_OperatingSystem, GetOVFEnvContent)               \
+  METHOD(ZYPH_OperatingSystem, SetTimeZone)                    \
+  METHOD(ZYPH_OperatingSystem, GetTimeZone)
+
 // An instance of ZYPH_OperatingSystem.
 struct ZYPH_EXPORT ZYPH_OperatingSystem : Instance {
   CIMPLE_MEMBERS_ZYPH_OperatingSystem

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <type_traits>
 
 #include "repository.h"
 #include "runtime.h"
@@ -61,15 +62,38 @@
                                                  std::size(PARAMETERS), sizeof(METHOD),           \
                                                  RETURN_TYPE}
 
-// Defines CLASS::static_meta_class with class flags FLAGS, the feature array FEATURES, one entry
-// of LOCALS per feature, the superclass's record SUPER_CLASS (or nullptr) and KEY_COUNT key
-// properties, in the module's repository.
-#define SCHEMA_CLASS(CLASS, FLAGS, FEATURES, LOCALS, SUPER_CLASS, KEY_COUNT)                      \
-  static_assert(std::size(FEATURES) == std::size(LOCALS), "one local flag per feature");          \
+// Entries of a class's feature list (a SCHEMA_FEATURES_ macro of the class headers) as elements of
+// its feature array: the record of the property NAME that CLASS declares, _CLASS_NAME, or of the
+// method NAME that CLASS declares, CLASS_NAME_method::static_meta_class.
+#define SCHEMA_PROPERTY_FEATURE(CLASS, NAME) SCHEMA_FEATURE(_##CLASS##_##NAME),
+#define SCHEMA_METHOD_FEATURE(CLASS, NAME) \
+  SCHEMA_FEATURE(CLASS##_##NAME##_method::static_meta_class),
+
+// The same entries as elements of the local flags of the class Schema_class that SCHEMA_CLASS
+// defines: 1 where CLASS is that class.
+#define SCHEMA_LOCAL(CLASS, NAME) {std::is_same<CLASS, Schema_class>::value},
+
+// Expands the feature list LIST with the arguments that follow it: the classes for the features
+// that LIST leaves to its caller, then the entry macros for properties and for methods.
+#define SCHEMA_LIST(LIST, ...) LIST(__VA_ARGS__)
+
+// Defines CLASS::static_meta_class with class flags FLAGS, the superclass's record SUPER_CLASS
+// (or nullptr) and KEY_COUNT key properties, in the module's repository. The rest names the
+// class's feature list: its header's SCHEMA_FEATURES_CLASS macro, followed by the class whose
+// record that macro is to hold for each feature that a subclass may override (CLASS itself where
+// it declares or overrides the feature). The feature array and the local flags, 1 where the list
+// names CLASS as the declaring class, are both made from that list. Use once in a source.
+#define SCHEMA_CLASS(CLASS, FLAGS, SUPER_CLASS, KEY_COUNT, ...)                                  \
+  namespace {                                                                                   \
+  using Schema_class = CLASS;                                                                   \
+  const Meta_Feature* const features[] = {                                                      \
+      SCHEMA_LIST(__VA_ARGS__, SCHEMA_PROPERTY_FEATURE, SCHEMA_METHOD_FEATURE)};                \
+  const Meta_Feature_Local locals[] = {SCHEMA_LIST(__VA_ARGS__, SCHEMA_LOCAL, SCHEMA_LOCAL)};   \
+  }                                                                                             \
   const Meta_Class CLASS::static_meta_class = {0,           static_cast<uint32>(FLAGS),           \
                                                #CLASS,      nullptr,                              \
-                                               0,           FEATURES,                             \
-                                               std::size(FEATURES), sizeof(CLASS),                \
-                                               LOCALS,      SUPER_CLASS,                          \
+                                               0,           features,                             \
+                                               std::size(features), sizeof(CLASS),                \
+                                               locals,      SUPER_CLASS,                          \
                                                KEY_COUNT,                                         \
                                                &__meta_repository_463A59317CDA18208F9CA0350015C070}

@@ -6,7 +6,11 @@
 // `static_meta_class` is the class's Meta_Class, listing every feature in that order. A method
 // record struct (CLASS_METHOD_method) derives from Instance and holds the method's parameters in
 // order with return_value last; its `static_meta_class` is the method's Meta_Method, listing them
-// in that order.
+// in that order. A class header states its feature order once, as SCHEMA_FEATURES_CLASS: one
+// PROPERTY(declaring class, name) or METHOD(declaring class, name) a feature, the superclass's
+// list first. Where a subclass may override a feature of the list, the macro takes as a leading
+// argument the class whose record it holds, so that an overriding class puts its own record in
+// the inherited one's place.
 #pragma once
 
 #include <cimple/cimple.h>

@@ -1,5 +1,6 @@
 // The provider of ZYPH_ComputerSystem: the appliance seen as a computer system, named by its
 // host name. Instances cannot be changed and the inherited methods are not supported.
+// Failures: each call answers a provider status (Provider.h) and never throws.
 #pragma once
 
 #include "runtime.h"

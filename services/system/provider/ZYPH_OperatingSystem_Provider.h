@@ -1,5 +1,7 @@
 // The provider of ZYPH_OperatingSystem: the appliance's running operating system, and its
 // methods to shut down, reboot, and read and set the system time zone.
+// Failures: each call answers a provider status (Provider.h) and never throws; a method's own
+// outcome is its return_value, its failures logged.
 #pragma once
 
 #include "runtime.h"

@@ -1,5 +1,6 @@
 // The dispatch functions stored in the two registrations: extrinsic methods by name, everything
 // else through the runtime's dispatch templates. No exception leaves them.
+// Failures: a provider status, or -1 for an operation code or method name they do not handle.
 #pragma once
 
 #include "runtime.h"

@@ -1,4 +1,6 @@
 // Reading and setting the host's time zone through the distribution's own files.
+// Failures: logged at error level, and reported as the empty string (reading) or 0 (setting).
+// Timezone, quote and dequote are the framework's published interface, in the global namespace.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // Classes printed as MOF class declarations, from their meta records alone. Uses nothing of the
 // provider runtime beyond <cimple/cimple.h>, so it builds against any runtime with that interface.
+// It cannot fail.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // How MOF and JSON spell CIM type names and string literals. Needs nothing of the provider runtime.
+// It cannot fail: an unknown type code is named "unknown".
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // A host file's content at one moment, so that a change made to it can be undone.
+// Failures: `known` false after of(); false from restore(); nothing is logged.
 #pragma once
 
 #include <string>

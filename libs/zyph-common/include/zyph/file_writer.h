@@ -1,4 +1,5 @@
 // Replacing the whole content of a host file so that a failure leaves the old content whole.
+// Failures: false with errno set; nothing is logged.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,6 @@
 // Passwords in their stored forms: "base64" and "plaintext".
+// Failures: false, with nothing logged. PasswordUtil::Encode and Decode are the framework's
+// published interface and keep their names and argument order.
 #pragma once
 
 #include <string>

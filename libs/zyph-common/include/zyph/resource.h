@@ -1,4 +1,5 @@
 // Facts about the host, probed afresh on every call: its distribution layout and its name.
+// Failures: OS_UNKNOWN or the empty string; nothing is logged.
 #pragma once
 
 #include <string>

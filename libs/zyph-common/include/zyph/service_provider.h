@@ -1,4 +1,5 @@
 // The service object of a provider process.
+// Failures: logged; the service then refuses property access (see service.h).
 #pragma once
 
 #include <string>

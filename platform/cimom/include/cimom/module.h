@@ -1,4 +1,5 @@
 // A provider module loaded by path, and the requests that an object manager makes of it.
+// Failures: false or null, with an Error (error.h) saying what went wrong; nothing is printed.
 #pragma once
 
 #include <memory>

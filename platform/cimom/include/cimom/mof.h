@@ -1,4 +1,5 @@
-// Instances and method results printed as MOF and as JSON (classes: class_mof.h).
+// Instances and method results printed as MOF and as JSON (classes: libs/mof). They cannot
+// fail.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // Property values as text: parsing them from command-line text and printing them as MOF or JSON.
+// Failures: false from parseValue, with a message for people; the printers cannot fail.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "zyph/regular_file.h"
+
 namespace ZYPH {
 
 namespace {
@@ -30,11 +32,9 @@ std::string followLinks(const std::string& path) {
   for (int hops = 0; hops < 40; ++hops) {
     struct stat info;
     if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
-    std::vector<char> target(PATH_MAX + 1);
-    ssize_t n = readlink(current.c_str(), target.data(), PATH_MAX);
-    if (n <= 0) return current;
-    std::string next(target.data(), static_cast<std::size_t>(n));
-    current = next[0] == '/' ? next : directoryOf(current) + "/" + next;
+    std::string target;
+    if (!readLink(current, target)) return current;
+    current = linkDestination(current, target);
   }
   return current;
 }

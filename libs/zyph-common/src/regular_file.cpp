@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cerrno>
+#include <vector>
 
 namespace ZYPH {
 
@@ -29,6 +31,25 @@ int openRegularFile(const std::string& path, struct stat* info) {
   }
   if (info != nullptr) *info = status;
   return fd;
+}
+
+bool readLink(const std::string& path, std::string& target) {
+  std::vector<char> buffer(PATH_MAX);
+  const ssize_t n = readlink(path.c_str(), buffer.data(), buffer.size());
+  if (n < 0) return false;
+  if (n == 0 || static_cast<std::size_t>(n) == buffer.size()) {
+    errno = n == 0 ? ENOENT : ENAMETOOLONG;
+    return false;
+  }
+  target.assign(buffer.data(), static_cast<std::size_t>(n));
+  return true;
+}
+
+std::string linkDestination(const std::string& link, const std::string& target) {
+  if (!target.empty() && target[0] == '/') return target;
+  const std::string::size_type slash = link.rfind('/');
+  if (slash == std::string::npos) return target;
+  return link.substr(0, slash + 1) + target;
 }
 
 }  // namespace ZYPH

@@ -179,15 +179,10 @@ bool resolveLinks(const std::string& path, const struct stat* localtime, std::st
         errno = ELOOP;
         return false;
       }
-      std::vector<char> target(PATH_MAX);
-      const ssize_t n = readlink(next.c_str(), target.data(), target.size());
-      if (n < 0) return false;
-      if (n == 0 || static_cast<std::size_t>(n) == target.size()) {
-        errno = n == 0 ? ENOENT : ENAMETOOLONG;
-        return false;
-      }
+      std::string target;
+      if (!ZYPH::readLink(next, target)) return false;
       if (target[0] == '/') done.clear();
-      pushComponents(std::string(target.data(), static_cast<std::size_t>(n)), pending);
+      pushComponents(target, pending);
       continue;
     }
     if (!pending.empty() && !S_ISDIR(info.st_mode)) {

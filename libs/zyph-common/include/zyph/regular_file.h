@@ -1,5 +1,5 @@
-// Opening a host file for reading so that no special file can hold the caller. Reports failure
-// as -1 with errno set.
+// Opening a host file for reading so that no special file can hold the caller, and reading where
+// a symbolic link points. Failures: -1 or false, with errno set; nothing is logged.
 #pragma once
 
 #include <sys/stat.h>
@@ -14,5 +14,14 @@ namespace ZYPH {
 // that is given; -1 with errno set when it cannot be opened: EISDIR for a folder, EINVAL for
 // anything else that is not a regular file. Safe from any thread.
 int openRegularFile(const std::string& path, struct stat* info = nullptr);
+
+// The target of the symbolic link at `path`, whole, in `target`. False, with errno set, when
+// `path` is no link or cannot be read, or the target is empty (ENOENT) or longer than a path
+// may be (ENAMETOOLONG).
+bool readLink(const std::string& path, std::string& target);
+
+// The path that a link at `link` reaching `target` leads to: `target` itself when it is
+// absolute, else `target` in the folder of `link`.
+std::string linkDestination(const std::string& link, const std::string& target);
 
 }  // namespace ZYPH

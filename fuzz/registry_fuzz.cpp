@@ -2,7 +2,9 @@
 // private /opt holds the services' fixed home folder: every registered service has a name that
 // is one plain entry of that folder and is served from its own home there; nothing outside the
 // home of a registered service is written, however a name tries to climb out or to reach a home
-// under another name; a registry that refuses its file holds no service.
+// under another name; a registry that refuses its file holds no service, and it refuses one that
+// the XML library would nest deeper than kMaxXmlDepth or give an element more than
+// kMaxXmlAttributes attributes.
 //
 // Input: the bytes of services.xml.
 #include <cstddef>
@@ -13,6 +15,7 @@
 #include "fuzz_support.h"
 #include "testing.h"
 #include "zyph/system.h"
+#include "zyph/xml_file.h"
 
 namespace {
 
@@ -53,6 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ZYPH::System registry;
   const bool read = registry.init(scratch.path());
+  const std::string content(reinterpret_cast<const char*>(data), size);
+  const ZYPH::XmlExtent extent =
+      ZYPH::measureXml(content, ZYPH::kMaxXmlDepth, ZYPH::kMaxXmlAttributes);
+  if (extent.depth > ZYPH::kMaxXmlDepth || extent.attributes > ZYPH::kMaxXmlAttributes) {
+    FUZZ_CHECK(!read, "a services.xml beyond the limits was read");
+  }
   std::vector<ZYPH::Service*> services;
   FUZZ_CHECK(registry.getServices(services) == registry.getServicesSize(),
              "the service counts differ");

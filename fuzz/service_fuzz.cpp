@@ -3,7 +3,9 @@
 // serves each property from the newest of its three provider files that has it (with the shipped
 // value as the base value), keeps the main and deploy files as they were and keeps an unreadable
 // runtime file's content beside the new one; a property write either reads back in a new service
-// over the same home, or is refused with every file as it was. Scripts are never run.
+// over the same home, or is refused with every file as it was and the service answering as before.
+// A service whose service.xml or provider.xml the XML library would nest deeper than kMaxXmlDepth
+// does not initialise. Scripts are never run.
 //
 // Input: service.xml %% provider.xml %% provider-deploy.xml %% provider-runtime.xml
 //        [%% name [%% value]]. An empty or missing piece is a file that does not exist.
@@ -18,6 +20,7 @@
 #include "testing.h"
 #include "zyph/config.h"
 #include "zyph/service.h"
+#include "zyph/xml_file.h"
 
 namespace {
 
@@ -133,6 +136,9 @@ void checkWrite(ZYPH::Service& service, const std::string& home, const std::stri
   Values others = expectedValues(home, base);
   if (!service.setProperty(name, value)) {
     FUZZ_CHECK(snapshot(home) == before, "a refused property write changed a file");
+    Values served;
+    service.getConfig().getValues(served);
+    FUZZ_CHECK(withoutPathNames(served) == others, "a refused property write changed an answer");
     return;
   }
   FUZZ_CHECK(!isPathName(name), "a path entry was written");
@@ -168,7 +174,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Tree before = snapshot(home);
 
   ZYPH::Service service("fuzz", home, false);
-  if (!service.init()) {
+  const bool initialised = service.init();
+  for (std::size_t i = 0; i < 2 && i < parts.size(); ++i) {
+    if (ZYPH::measureXml(parts[i], ZYPH::kMaxXmlDepth, ZYPH::kMaxXmlAttributes).depth >
+        ZYPH::kMaxXmlDepth) {
+      FUZZ_CHECK(!initialised, std::string("a service initialised over a ") + kFiles[i] +
+                                   " nested deeper than the limit");
+    }
+  }
+  if (!initialised) {
     checkRefusesEverything(service);
     FUZZ_CHECK(snapshot(home) == before, "a service that failed to initialise changed its files");
     return 0;

@@ -260,7 +260,8 @@ bool configfile::set(const std::string& name, const std::string& value) {
   } catch (const std::bad_alloc&) {
     // The document may hold part of the change: it is read again.
     ZYPH::logOutOfMemory([&] {
-      ZYPH_LOG_ERROR("failed to set property (" << std::strerror(ENOMEM) << "). file=" << m_path);
+      ZYPH_LOG_ERROR("failed to set property (" << std::strerror(ENOMEM) << "). file=" << m_path
+                                                 << ", name=" << name);
     });
     load();
     return false;
@@ -321,14 +322,16 @@ void Config::reloadIfChanged(std::size_t index) {
 }
 
 bool Config::get(const std::string& name, std::string& value) {
+  std::size_t index = m_files.size();
   try {
-    for (std::size_t index = m_files.size(); index-- > 0;) {
+    while (index-- > 0) {
       reloadIfChanged(index);
       if (m_files[index]->lookup(name, value)) return true;
     }
   } catch (const std::bad_alloc&) {
     logOutOfMemory([&] {
-      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM) << "). name=" << name);
+      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM) << "). file="
+                                                  << m_files[index]->getFilePath() << ", name=" << name);
     });
   }
   value.clear();
@@ -346,7 +349,8 @@ bool Config::get(const std::string& name, std::string& value, std::string& baseV
     return true;
   } catch (const std::bad_alloc&) {
     logOutOfMemory([&] {
-      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM) << "). name=" << name);
+      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM) << "). file="
+                                                  << m_files.front()->getFilePath() << ", name=" << name);
     });
     value.clear();
     return false;
@@ -378,22 +382,28 @@ bool Config::set(const std::string& name, const std::string& value) {
     newest.load();
     return false;
   } catch (const std::bad_alloc&) {
+    if (m_files.empty()) return false;
+    configfile& newest = *m_files.back();
     logOutOfMemory([&] {
-      ZYPH_LOG_ERROR("failed to set property (" << std::strerror(ENOMEM) << "). name=" << name);
+      ZYPH_LOG_ERROR("failed to set property (" << std::strerror(ENOMEM) << "). file="
+                                                 << newest.getFilePath() << ", name=" << name);
     });
-    if (!m_files.empty()) m_files.back()->load();
+    newest.load();
     return false;
   }
 }
 
 void Config::getValues(std::map<std::string, std::string>& values) {
   values.clear();
+  std::size_t index = 0;
   try {
-    for (const auto& file : m_files) file->collect(values);
+    for (; index < m_files.size(); ++index) m_files[index]->collect(values);
   } catch (const std::bad_alloc&) {
     values.clear();
-    logOutOfMemory(
-        [&] { ZYPH_LOG_ERROR("failed to read configuration (" << std::strerror(ENOMEM) << ")"); });
+    logOutOfMemory([&] {
+      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM)
+                                                  << "). file=" << m_files[index]->getFilePath());
+    });
   }
 }
 

@@ -53,7 +53,7 @@ bool Service::init() {
     m_initialized = false;
     logOutOfMemory([&] {
       ZYPH_LOG_ERROR("failed to initialize service (" << std::strerror(ENOMEM)
-                                                      << "). name=" << m_name);
+                                                      << "). name=" << m_name << ", path=" << m_path);
     });
     return false;
   }
@@ -101,7 +101,7 @@ bool Service::runScripts(int type) {
   } catch (const std::bad_alloc&) {
     logOutOfMemory([&] {
       ZYPH_LOG_ERROR("Failed Running scripts (" << std::strerror(ENOMEM) << "). TYPE=" << type
-                                                << ", service=" << m_name);
+                                                << ", service=" << m_name << ", path=" << m_path);
     });
     return false;
   }
@@ -215,7 +215,7 @@ void Service::reportOutOfMemory(const std::string& name) const noexcept {
   logOutOfMemory([&] {
     ZYPH_LOG_ERROR("failed to access service property (" << std::strerror(ENOMEM)
                                                           << "). service=" << m_name
-                                                          << ", name=" << name);
+                                                          << ", path=" << m_path << ", name=" << name);
   });
 }
 

@@ -32,7 +32,7 @@ bool System::init(const std::string& directory) {
   } catch (const std::bad_alloc&) {
     logOutOfMemory([&] {
       ZYPH_LOG_ERROR("failed to register services (" << std::strerror(ENOMEM)
-                                                     << "). directory=" << directory);
+                                                     << "). file=" << directory << "/services.xml");
     });
     return false;
   }

@@ -329,10 +329,13 @@ bool outOfMemory(TiXmlDocument& doc, std::string& description) noexcept {
   return false;
 }
 
+bool refuseTooLarge(TiXmlDocument& doc, std::string& description) {
+  return refuse(doc, "File larger than " + std::to_string(kMaxXmlFileSize) + " bytes", description);
+}
+
+// Parses a file's whole content once it is known to lie within the limits.
 bool parseContent(TiXmlDocument& doc, const std::string& content, std::string& description) {
-  if (content.size() > kMaxXmlFileSize) {
-    return refuse(doc, "File larger than " + std::to_string(kMaxXmlFileSize) + " bytes", description);
-  }
+  if (content.size() > kMaxXmlFileSize) return refuseTooLarge(doc, description);
   const std::vector<char> input = parserInput(content);
   Walk walk{kMaxXmlDepth, kMaxXmlAttributes, XmlExtent()};
   ParserWalk::document(input.data(), walk);
@@ -398,8 +401,7 @@ bool loadXmlFile(TiXmlDocument& doc, const std::string& path, std::string& descr
         // The XML library finds no length, so no document, in anything but a regular file.
         return fail(doc, TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, description);
       case ReadOutcome::kTooLarge:
-        return refuse(doc, "File larger than " + std::to_string(kMaxXmlFileSize) + " bytes",
-                      description);
+        return refuseTooLarge(doc, description);
     }
     if (content.empty()) return fail(doc, TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, description);
     return parseContent(doc, content, description);

@@ -52,8 +52,8 @@ class Service {
   const std::string& getName() const { return m_name; }
   const std::string& getPath() const { return m_path; }
 
-  // Reads the scripts from service.xml and sets the configuration up. True when both succeeded;
-  // only then are properties served.
+  // Reads the scripts from service.xml (within the limits of loadXmlFile in zyph/xml_file.h) and
+  // sets the configuration up. True when both succeeded; only then are properties served.
   bool init();
   // Runs the scripts of that type number in file order, in the home directory, with the service's
   // name, path, script name and type and its configuration in the environment. Stops at the first

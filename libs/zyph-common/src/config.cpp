@@ -86,34 +86,6 @@ bool readsBackAs(const std::string& text, const Values& expected) {
 
 }  // namespace
 
-namespace ZYPH {
-
-FileStamp FileStamp::of(const std::string& path) {
-  FileStamp stamp;
-  struct stat info;
-  if (stat(path.c_str(), &info) != 0) {
-    stamp.error = errno;
-    return stamp;
-  }
-  stamp.error = 0;
-  stamp.device = info.st_dev;
-  stamp.inode = info.st_ino;
-  stamp.size = info.st_size;
-  stamp.seconds = info.st_mtim.tv_sec;
-  stamp.nanoseconds = info.st_mtim.tv_nsec;
-  return stamp;
-}
-
-bool FileStamp::absent() const { return error == ENOENT || error == ENOTDIR; }
-
-bool FileStamp::sameVersion(const FileStamp& other) const {
-  if (error != 0 || other.error != 0) return error != 0 && other.error != 0;
-  return device == other.device && inode == other.inode && size == other.size &&
-         seconds == other.seconds && nanoseconds == other.nanoseconds;
-}
-
-}  // namespace ZYPH
-
 configfile::configfile(const std::string& path) : m_path(path), m_properties(nullptr) {}
 
 bool configfile::load() {
@@ -297,20 +269,20 @@ bool configfile::isFileChanged(const ZYPH::FileStamp& onDisk) {
 
 namespace ZYPH {
 
-Config::Config() : m_automaticReload(false), m_passStamps(nullptr) {}
+Config::Config() : m_automaticReload(false) {}
 
 Config::~Config() {
   while (!m_files.empty()) m_files.pop_back();
 }
 
-void Config::reloadIfChanged(std::size_t index) {
+void Config::reloadIfChanged(std::size_t index, FreshnessPass* pass) {
   if (!m_automaticReload) return;
   configfile& file = *m_files[index];
   bool changed;
-  if (m_passStamps != nullptr && index < m_passStamps->size()) {
-    if (m_passChecked[index]) return;
-    m_passChecked[index] = true;
-    changed = file.isFileChanged((*m_passStamps)[index]);
+  if (pass != nullptr && index < pass->m_onDisk.size()) {
+    if (pass->m_checked[index]) return;
+    pass->m_checked[index] = true;
+    changed = file.isFileChanged(pass->m_onDisk[index]);
   } else {
     changed = file.isFileChanged();
   }
@@ -321,11 +293,17 @@ void Config::reloadIfChanged(std::size_t index) {
   }
 }
 
-bool Config::get(const std::string& name, std::string& value) {
+bool Config::get(const std::string& name, std::string& value) { return find(name, value, nullptr); }
+
+bool Config::get(const std::string& name, std::string& value, FreshnessPass& pass) {
+  return find(name, value, &pass);
+}
+
+bool Config::find(const std::string& name, std::string& value, FreshnessPass* pass) {
   std::size_t index = m_files.size();
   try {
     while (index-- > 0) {
-      reloadIfChanged(index);
+      reloadIfChanged(index, pass);
       if (m_files[index]->lookup(name, value)) return true;
     }
   } catch (const std::bad_alloc&) {
@@ -339,7 +317,15 @@ bool Config::get(const std::string& name, std::string& value) {
 }
 
 bool Config::get(const std::string& name, std::string& value, std::string& baseValue) {
-  if (!get(name, value)) return false;
+  return get(name, value) && findInBase(name, value, baseValue);
+}
+
+bool Config::get(const std::string& name, std::string& value, std::string& baseValue,
+                 FreshnessPass& pass) {
+  return find(name, value, &pass) && findInBase(name, value, baseValue);
+}
+
+bool Config::findInBase(const std::string& name, std::string& value, std::string& baseValue) {
   try {
     if (m_files.empty()) {
       baseValue.clear();
@@ -358,6 +344,14 @@ bool Config::get(const std::string& name, std::string& value, std::string& baseV
 }
 
 bool Config::set(const std::string& name, const std::string& value) {
+  return store(name, value, nullptr);
+}
+
+bool Config::set(const std::string& name, const std::string& value, FreshnessPass& pass) {
+  return store(name, value, &pass);
+}
+
+bool Config::store(const std::string& name, const std::string& value, FreshnessPass* pass) {
   try {
     // The value may be a secret: it never goes into the log.
     if (!isXmlText(name)) {
@@ -370,7 +364,8 @@ bool Config::set(const std::string& name, const std::string& value) {
       return false;
     }
     std::string current;
-    if (get(name, current) && current == value) return true;
+    const bool found = pass != nullptr ? find(name, current, pass) : get(name, current);
+    if (found && current == value) return true;
     if (m_files.empty()) {
       ZYPH_LOG_ERROR("file list is empty");
       return false;
@@ -419,18 +414,14 @@ void Config::examineFiles(std::vector<FileStamp>& onDisk) const {
   for (const auto& file : m_files) onDisk.push_back(FileStamp::of(file->getFilePath()));
 }
 
-Config::FreshnessPass::FreshnessPass(Config& config, const std::vector<FileStamp>& onDisk)
-    : m_config(config) {
+Config::FreshnessPass::FreshnessPass(std::vector<FileStamp> onDisk) : m_onDisk(std::move(onDisk)) {
   try {
-    m_config.m_passChecked.assign(m_config.m_files.size(), false);
-    m_config.m_passStamps = &onDisk;
+    m_checked.assign(m_onDisk.size(), false);
   } catch (const std::bad_alloc&) {
-    // No pass: every lookup queries the files it reaches.
-    m_config.m_passStamps = nullptr;
+    // Without statuses, reads query the files they reach.
+    m_onDisk.clear();
   }
 }
-
-Config::FreshnessPass::~FreshnessPass() { m_config.m_passStamps = nullptr; }
 
 bool Config::addFile(const std::string& path, bool mustLoad) {
   try {

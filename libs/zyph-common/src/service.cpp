@@ -42,7 +42,7 @@ Service::Service(const std::string& name, const std::string& path, bool initNow)
       m_initialized(false) {
   if (initNow && !init()) {
     ZYPH_LOG_ERROR("Failed to init service configuration. service=" << m_name
-                                                                      << ", path=" << m_path);
+                                                                    << ", path=" << m_path);
   }
 }
 
@@ -52,8 +52,8 @@ bool Service::init() {
   } catch (const std::bad_alloc&) {
     m_initialized = false;
     logOutOfMemory([&] {
-      ZYPH_LOG_ERROR("failed to initialize service (" << std::strerror(ENOMEM)
-                                                      << "). name=" << m_name << ", path=" << m_path);
+      ZYPH_LOG_ERROR("failed to initialize service ("
+                     << std::strerror(ENOMEM) << "). name=" << m_name << ", path=" << m_path);
     });
     return false;
   }
@@ -77,7 +77,8 @@ bool Service::setUp() {
   }
 
   const TiXmlElement* scripts = root->FirstChildElement("scripts");
-  for (const TiXmlElement* script = scripts != nullptr ? scripts->FirstChildElement("script") : nullptr;
+  for (const TiXmlElement* script = scripts != nullptr ? scripts->FirstChildElement("script")
+                                                       : nullptr;
        script != nullptr; script = script->NextSiblingElement("script")) {
     const char* name = script->Attribute("name");
     const char* type = script->Attribute("type");
@@ -148,14 +149,15 @@ bool Service::underPass(bool readsFiles, Access access) {
     ZYPH_LOG_WARNING("Service is not initialized. name=" << m_name);
     return false;
   }
-  Config::FreshnessPass pass(m_config, onDisk);
-  access();
+  Config::FreshnessPass pass(std::move(onDisk));
+  access(pass);
   return true;
 }
 
 bool Service::getProperty(const std::string& name, std::string& value, bool& found) {
   try {
-    if (underPass(!ServiceConfig::isPathName(name), [&] { found = m_config.get(name, value); }))
+    if (underPass(!ServiceConfig::isPathName(name),
+                  [&](Config::FreshnessPass& pass) { found = m_config.get(name, value, pass); }))
       return true;
   } catch (const std::bad_alloc&) {
     reportOutOfMemory(name);
@@ -168,8 +170,9 @@ bool Service::getProperty(const std::string& name, std::string& value, bool& fou
 bool Service::getProperty(const std::string& name, std::string& value, std::string& baseValue,
                           bool& found) {
   try {
-    if (underPass(!ServiceConfig::isPathName(name),
-                  [&] { found = m_config.get(name, value, baseValue); }))
+    if (underPass(!ServiceConfig::isPathName(name), [&](Config::FreshnessPass& pass) {
+          found = m_config.get(name, value, baseValue, pass);
+        }))
       return true;
   } catch (const std::bad_alloc&) {
     reportOutOfMemory(name);
@@ -185,8 +188,9 @@ bool Service::getProperties(std::vector<PropertyQuery>& queries) {
     return !ServiceConfig::isPathName(q.name);
   });
   try {
-    if (underPass(readsFiles, [&] {
-          for (PropertyQuery& query : queries) query.found = m_config.get(query.name, query.value);
+    if (underPass(readsFiles, [&](Config::FreshnessPass& pass) {
+          for (PropertyQuery& query : queries)
+            query.found = m_config.get(query.name, query.value, pass);
         }))
       return true;
   } catch (const std::bad_alloc&) {
@@ -202,8 +206,9 @@ bool Service::getProperties(std::vector<PropertyQuery>& queries) {
 bool Service::setProperty(const std::string& name, const std::string& value) {
   try {
     bool written = false;
-    return underPass(!ServiceConfig::isPathName(name),
-                     [&] { written = m_config.set(name, value); }) &&
+    return underPass(
+               !ServiceConfig::isPathName(name),
+               [&](Config::FreshnessPass& pass) { written = m_config.set(name, value, pass); }) &&
            written;
   } catch (const std::bad_alloc&) {
     reportOutOfMemory(name);
@@ -213,9 +218,9 @@ bool Service::setProperty(const std::string& name, const std::string& value) {
 
 void Service::reportOutOfMemory(const std::string& name) const noexcept {
   logOutOfMemory([&] {
-    ZYPH_LOG_ERROR("failed to access service property (" << std::strerror(ENOMEM)
-                                                          << "). service=" << m_name
-                                                          << ", path=" << m_path << ", name=" << name);
+    ZYPH_LOG_ERROR("failed to access service property ("
+                   << std::strerror(ENOMEM) << "). service=" << m_name << ", path=" << m_path
+                   << ", name=" << name);
   });
 }
 

@@ -144,6 +144,25 @@ bool ServiceConfig::set(const std::string& name, const std::string& value) {
   return Config::set(name, value);
 }
 
+bool ServiceConfig::get(const std::string& name, std::string& value, FreshnessPass& pass) {
+  if (isPathName(name)) return getEnv(name, value);
+  return Config::get(name, value, pass);
+}
+
+bool ServiceConfig::get(const std::string& name, std::string& value, std::string& baseValue,
+                        FreshnessPass& pass) {
+  if (isPathName(name)) {
+    baseValue.clear();
+    return getEnv(name, value);
+  }
+  return Config::get(name, value, baseValue, pass);
+}
+
+bool ServiceConfig::set(const std::string& name, const std::string& value, FreshnessPass& pass) {
+  if (isPathName(name)) return false;
+  return Config::set(name, value, pass);
+}
+
 void ServiceConfig::getValues(std::map<std::string, std::string>& values) {
   Config::getValues(values);
   try {

@@ -3,43 +3,22 @@
 //
 // A property file has a root element of any name; under it the first "properties" element holds
 // "property" elements with the attributes "name" and "value".
+//
+// Failures: false (a lookup's miss also clears the value), logged at error level; no call
+// throws. `configfile` and the virtual operations of Config, in their slot order, are the
+// framework's published interface and keep their names and signatures.
 #pragma once
 
-#include <sys/types.h>
 #include <tinyxml.h>
 
-#include <cerrno>
 #include <cstddef>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-namespace ZYPH {
-
-// What one file-status query found at a path: no file, an error, or one version of a file, told
-// from every other by its device and inode, its size and its modification time to the nanosecond.
-struct FileStamp {
-  // 0 when a file was found; otherwise the query's error (ENOENT when there is none).
-  int error = ENOENT;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  std::time_t seconds = 0;
-  long nanoseconds = 0;
-
-  // Queries the path, following links. Never fails: an error is recorded in the result. Safe
-  // from any thread.
-  static FileStamp of(const std::string& path);
-  // True when there is no file at the path (nothing there, or a part of the path not a folder).
-  bool absent() const;
-  // True when both found the same version of a file, or neither found a file.
-  bool sameVersion(const FileStamp& other) const;
-};
-
-}  // namespace ZYPH
+#include "zyph/file_stamp.h"
 
 namespace ZYPH {
 class Config;
@@ -165,31 +144,42 @@ class Config {
   // another thread uses this object in any other way than adding files.
   void examineFiles(std::vector<FileStamp>& onDisk) const;
 
-  // A group of lookups under one check of each file. While the pass lives, lookups take each
-  // file's status from `onDisk` (as examineFiles made it, for this stack) instead of querying the
-  // file, and check each file for changes at most once, the first time a lookup reaches it; a
-  // changed file is still reloaded before it answers. Without a pass every lookup queries the
-  // files it reaches. One pass at a time, used by the thread that made it.
+  // One check of each file for a group of reads, handed to each read of the group as an
+  // argument (below). Made from the statuses that examineFiles found for this stack. A read
+  // given the pass takes each file's status from it instead of querying the file, and checks a
+  // file for changes only the first time a read of the group reaches it; a changed file is still
+  // reloaded before it answers. Reads without a pass query the files they reach. Used by one
+  // thread, with the Config whose statuses it holds.
   class FreshnessPass {
    public:
-    FreshnessPass(Config& config, const std::vector<FileStamp>& onDisk);
-    ~FreshnessPass();
-    FreshnessPass(const FreshnessPass&) = delete;
-    FreshnessPass& operator=(const FreshnessPass&) = delete;
+    explicit FreshnessPass(std::vector<FileStamp> onDisk);
 
    private:
-    Config& m_config;
+    friend class Config;
+    std::vector<FileStamp> m_onDisk;
+    std::vector<bool> m_checked;  // which files a read of the pass has checked
   };
 
+  // The reads above within `pass`. These reach this class's own lookup, not the virtual slots:
+  // a subclass that gives some names another meaning offers its own forms of them.
+  bool get(const std::string& name, std::string& value, FreshnessPass& pass);
+  bool get(const std::string& name, std::string& value, std::string& baseValue,
+           FreshnessPass& pass);
+  bool set(const std::string& name, const std::string& value, FreshnessPass& pass);
+
  private:
-  // With automatic reload on, reloads the file at that index if it changed on disk.
-  void reloadIfChanged(std::size_t index);
+  // With automatic reload on, reloads the file at that index if it changed on disk (its status
+  // taken from `pass` when that has it).
+  void reloadIfChanged(std::size_t index, FreshnessPass* pass);
+  // The two-argument get's lookup, within `pass` when it is not null.
+  bool find(const std::string& name, std::string& value, FreshnessPass* pass);
+  // The rest of the three-argument get once `name` was found: the base file's value.
+  bool findInBase(const std::string& name, std::string& value, std::string& baseValue);
+  // set's work; the value in force is looked up within `pass`, or through the virtual slot.
+  bool store(const std::string& name, const std::string& value, FreshnessPass* pass);
 
   std::vector<std::unique_ptr<configfile>> m_files;
   bool m_automaticReload;
-  // The statuses of the current pass and which files it has checked; null outside a pass.
-  const std::vector<FileStamp>* m_passStamps;
-  std::vector<bool> m_passChecked;
 };
 
 }  // namespace ZYPH

@@ -85,9 +85,10 @@ class Service {
   // Logs a property access (of `name`) that ran out of memory.
   void reportOutOfMemory(const std::string& name) const noexcept;
 
-  // Runs `access` on the configuration under the mutex, within one freshness pass whose file
-  // statuses are queried before the mutex is taken (only when `readsFiles`). False, after the
-  // not-initialised warning and without running `access`, when the service is not initialised.
+  // Runs `access(pass)` on the configuration under the mutex, with one freshness pass whose file
+  // statuses are queried before the mutex is taken (only when `readsFiles`), which `access` hands
+  // to each of its reads. False, after the not-initialised warning and without running `access`,
+  // when the service is not initialised.
   template <class Access>
   bool underPass(bool readsFiles, Access access);
 

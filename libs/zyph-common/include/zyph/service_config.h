@@ -28,6 +28,13 @@ class ServiceConfig : public Config {
   void getValues(std::map<std::string, std::string>& values) override;
   ~ServiceConfig() override;
 
+  // The three above within a freshness pass of the files (Config::FreshnessPass), with the same
+  // rules for path names.
+  bool get(const std::string& name, std::string& value, FreshnessPass& pass);
+  bool get(const std::string& name, std::string& value, std::string& baseValue,
+           FreshnessPass& pass);
+  bool set(const std::string& name, const std::string& value, FreshnessPass& pass);
+
   // Stacks provider/provider.xml (must load), provider/provider-deploy.xml (watched even while
   // absent) and provider/provider-runtime.xml (created empty when it does not load; an unreadable
   // one is first renamed aside) below `servicePath`, switches automatic reload on, sets the path

@@ -234,6 +234,32 @@ TEST(UtilTest, SetKeyValueFileLeavesAFileWithTheValueAlone) {
   EXPECT_EQ(1000000000, info.st_mtime);
 }
 
+TEST(UtilTest, SetKeyValueFileRefusesWhatWouldBreakALine) {
+  TempDir dir;
+  const std::string path = dir.file("kv");
+  const std::string content = "a=1\nb=old\n";
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* logged;
+  } cases[] = {
+      {"b", "new\nINJECTED=1", "Refused value with a line break: key=b file="},
+      {"b", "new\r", "Refused value with a line break: key=b file="},
+      {"a=INJECTED", "1", "Refused key with a line break or the separator \"=\": key=a=INJECTED file="},
+      {"INJECTED=1\nb", "x", "Refused key with a line break or the separator \"=\": key=INJECTED=1"},
+  };
+  for (const Case& c : cases) {
+    writeFile(path, content);
+    zyph_testing::LogCapture capture;
+    EXPECT_FALSE(ZYPH::Util::set_keyvalue_file(path, c.key, c.value)) << c.key;
+    EXPECT_EQ(content, readFile(path)) << c.key;
+    EXPECT_NE(std::string::npos, capture.text().find(std::string("[ERROR] ") + c.logged)) << capture.text();
+    EXPECT_NE(std::string::npos, capture.text().find(path + "\n")) << capture.text();
+  }
+  EXPECT_FALSE(ZYPH::Util::set_keyvalue_file(dir.file("absent"), "b", "x\ny"));
+  EXPECT_EQ((std::set<std::string>{"kv"}), zyph_testing::folderEntries(dir.path()));
+}
+
 TEST(UtilTest, SetKeyValueFileReportsAFailedWrite) {
   TempDir dir;
   const std::string path = dir.file("missing/kv");

@@ -21,6 +21,9 @@ bool match(const std::string& pattern, const std::string& text);
 bool get_keyvalue_file(const std::string& path, const std::string& key, std::string& value);
 // Makes the file hold `key` with `value` (first line rewritten, later ones dropped, an absent
 // key appended). False, after logging "Failed to write file " + path, when it could not be written.
+// A key holding "=", a line feed or a carriage return, or a value holding a line feed or a
+// carriage return, would add or change another line: refused, false, logged at error level with
+// the key and the path, the file untouched.
 bool set_keyvalue_file(const std::string& path, const std::string& key, const std::string& value);
 
 // Runs `command` through the shell from a generated script that exports every entry of

@@ -27,7 +27,8 @@ bool get_keyvalue_file(const std::string& path, const std::string& key, std::str
 bool set_keyvalue_file(const std::string& path, const std::string& key, const std::string& value);
 
 // Runs `command` through the shell from a generated script that exports every entry of
-// `environment` whose key is a shell variable name and changes to `directory` (when not empty).
+// `environment` whose key is a shell variable name and changes to `directory` (when not empty;
+// a relative one is taken from the working directory whatever its name, "-P" or "-" included).
 // Values and directory reach the shell single-quoted, exactly as given; the script is removed
 // after the run. Returns the wait status, or -1 when the script could not be made.
 int system_env(const std::string& command, const std::string& directory,

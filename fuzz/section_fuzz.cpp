@@ -110,6 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   checkCrlf(content, separator, skipRepeated, section, key, values);
+  // A new line ends as the file's first line does.
+  const std::string header = "[" + section + "]" +
+                             (!file.lines().empty() && !file.lines().front().empty() &&
+                                      file.lines().front().back() == '\r'
+                                  ? "\r"
+                                  : "");
   FUZZ_CHECK(file.set_section_key(section, key, values), "set_section_key failed");
   bool carried = separator != '\n' && section.find('\n') == std::string::npos &&
                  carriesKey(key, separator, true);
@@ -131,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t newFirst;
     std::vector<std::string> newRest = linesOutside(view->lines(), newPositions, newFirst);
     // The header of a section that was missing is the one line added, at the end.
-    if (newRest.size() == oldRest.size() + 1 && newRest.back() == "[" + section + "]") {
+    if (newRest.size() == oldRest.size() + 1 && newRest.back() == header) {
       newRest.pop_back();
     }
     FUZZ_CHECK(newRest == oldRest, "set_section_key changed other lines");

@@ -7,11 +7,15 @@ namespace ZYPH {
 
 namespace {
 
-bool endsWithCarriageReturn(const std::string& line) { return !line.empty() && line.back() == '\r'; }
+// True when `line` ends with the carriage return of a CRLF line end (which it cannot be where the
+// carriage return is the separator).
+bool endsWithCarriageReturn(const std::string& line, char separator) {
+  return separator != '\r' && !line.empty() && line.back() == '\r';
+}
 
 // The line without the carriage return of a CRLF line end.
-std::string lineText(const std::string& line) {
-  return endsWithCarriageReturn(line) ? line.substr(0, line.size() - 1) : line;
+std::string lineText(const std::string& line, char separator) {
+  return endsWithCarriageReturn(line, separator) ? line.substr(0, line.size() - 1) : line;
 }
 
 // True when `text`, a line without its line end, is a section header, with its name in `name`.
@@ -37,7 +41,7 @@ int SectionKeyValueFile::get_section_key(const std::string& section, const std::
   std::string lineKey;
   std::string lineValue;
   for (auto line = m_lines.begin(); line != m_lines.end(); ++line) {
-    const std::string text = lineText(*line);
+    const std::string text = lineText(*line, m_separator);
     const std::string::size_type start = firstNonBlank(text);
     if (start < text.size() && text[start] == '[') {
       if (sectionHeader(text, name)) current = name;
@@ -65,19 +69,23 @@ bool SectionKeyValueFile::set_section_key(const std::string& section, const std:
   get_section_key(section, key, oldValues, positions);
 
   // A rewritten line keeps its own line end; a new one gets the file's, that of its first line.
-  const std::string newEnd = !m_lines.empty() && endsWithCarriageReturn(m_lines.front()) ? "\r" : "";
+  const std::string newEnd =
+      !m_lines.empty() && endsWithCarriageReturn(m_lines.front(), m_separator) ? "\r" : "";
   std::list<std::string> lines;
   auto position = positions.begin();
   for (const std::string& value : values) {
     std::string end = newEnd;
-    if (position != positions.end()) end = endsWithCarriageReturn(**position++) ? "\r" : "";
+    if (position != positions.end()) {
+      end = endsWithCarriageReturn(**position++, m_separator) ? "\r" : "";
+    }
     lines.push_back(key + m_separator + value + end);
   }
   // A surplus line goes right under the section's first header, or with a new header at the end.
   rewriteKeyLines(m_lines, positions, lines, [&](const std::string& line) {
     auto header = m_lines.begin();
     std::string name;
-    while (header != m_lines.end() && !(sectionHeader(lineText(*header), name) && name == section)) {
+    while (header != m_lines.end() &&
+           !(sectionHeader(lineText(*header, m_separator), name) && name == section)) {
       ++header;
     }
     if (header == m_lines.end()) {

@@ -131,6 +131,15 @@ TEST_F(SectionFileTest, CrlfLineEnds) {
     EXPECT_TRUE(m_file.set_section_key(c.section, "host", c.values));
     EXPECT_EQ(c.after, saved()) << c.before;
   }
+
+  // Where the carriage return is the separator, it ends no line.
+  writeFile(m_dir.file("ini"), "[main]\nk\r\n");
+  ZYPH::SectionKeyValueFile file('\r', false);
+  ASSERT_TRUE(file.load(m_dir.file("ini")));
+  std::list<std::string> found;
+  std::list<std::list<std::string>::iterator> positions;
+  EXPECT_EQ(1, file.get_section_key("main", "k", found, positions));
+  EXPECT_EQ(Values{""}, found);
 }
 
 TEST_F(SectionFileTest, SetRefusesWhatWouldBreakALine) {

@@ -11,9 +11,10 @@ namespace ZYPH {
 // A key/value file whose lines are grouped in sections: a line whose first non-blank character
 // is "[" and whose last is "]" heads the section named by what lies between them; lines before
 // the first header are in the section with the empty name, as are those under "[]". Key/value
-// lines follow KeyValueFile's rules. A line may end with CRLF: its carriage return is part of the
-// line end, not of the header or the value; a rewritten line keeps its line end, and a new line
-// gets the file's (CRLF when the first line has one). Nothing here touches the disk: load
+// lines follow KeyValueFile's rules. A line may end with CRLF (unless the carriage return is the
+// separator): its carriage return is part of the line end, not of the header or the value; a
+// rewritten line keeps its line end, and a new line gets the file's (CRLF when the first line
+// has one). Nothing here touches the disk: load
 // before, save after. Not safe for concurrent use.
 class SectionKeyValueFile : public KeyValueFile {
  public:

@@ -110,12 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   checkCrlf(content, separator, skipRepeated, section, key, values);
-  // A new line ends as the file's first line does.
-  const std::string header = "[" + section + "]" +
-                             (!file.lines().empty() && !file.lines().front().empty() &&
-                                      file.lines().front().back() == '\r'
-                                  ? "\r"
-                                  : "");
+  // A new line ends as the file's first line does (a carriage return that is the separator ends
+  // no line).
+  const bool crlf = separator != '\r' && !file.lines().empty() && !file.lines().front().empty() &&
+                    file.lines().front().back() == '\r';
+  const std::string header = "[" + section + "]" + (crlf ? "\r" : "");
   FUZZ_CHECK(file.set_section_key(section, key, values), "set_section_key failed");
   bool carried = separator != '\n' && section.find('\n') == std::string::npos &&
                  carriesKey(key, separator, true);

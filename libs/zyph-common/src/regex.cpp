@@ -71,8 +71,8 @@ class PatternReader {
     if (base == 16 && k + 1 < limit && m_p[k] == '0' && (m_p[k + 1] == 'x' || m_p[k + 1] == 'X')) {
       k += 2;
     }
-    const std::uintmax_t max = static_cast<std::uintmax_t>(std::numeric_limits<std::intmax_t>::max()) +
-                               (negative ? 1u : 0u);
+    const std::uintmax_t max =
+        static_cast<std::uintmax_t>(std::numeric_limits<std::intmax_t>::max()) + (negative ? 1 : 0);
     std::uintmax_t magnitude = 0;
     const std::size_t digits = k;
     for (; k < limit && digitValue(m_p[k], base) >= 0; ++k) {
@@ -81,7 +81,7 @@ class PatternReader {
       magnitude = magnitude * static_cast<unsigned>(base) + d;
     }
     if (k == digits) return false;
-    value = negative ? static_cast<std::intmax_t>(0 - magnitude) : static_cast<std::intmax_t>(magnitude);
+    value = static_cast<std::intmax_t>(negative ? 0 - magnitude : magnitude);
     j = k;
     return true;
   }
@@ -95,7 +95,7 @@ class PatternReader {
     return at == std::string::npos ? m_n : at;
   }
   // Moves past the first `c` from the current position; stops the reading when there is none.
-  void passThe(char c) {
+  void movePast(char c) {
     const std::size_t at = find(c, m_i);
     if (at == m_n) {
       m_stopped = true;
@@ -111,8 +111,7 @@ class PatternReader {
       return;
     }
     if (m_extended && c == '#') {
-      while (m_i < m_n && !isSeparator(m_p[m_i])) ++m_i;
-      if (m_i < m_n) ++m_i;
+      m_i = lineCommentEnd(m_i);
       return;
     }
     switch (c) {
@@ -148,6 +147,12 @@ class PatternReader {
     }
   }
 
+  // Past the extended-mode line comment at `j`: its line end, or the end of the pattern.
+  std::size_t lineCommentEnd(std::size_t j) const {
+    while (j < m_n && !isSeparator(m_p[j])) ++j;
+    return j < m_n ? j + 1 : j;
+  }
+
   void openGroup() { m_groups.push_back(m_extended); }
 
   // At "(".
@@ -157,7 +162,7 @@ class PatternReader {
       return;
     }
     if (m_p[m_i] == '*') {  // a verb such as "(*ACCEPT)"
-      passThe(')');
+      movePast(')');
       return;
     }
     if (m_p[m_i] != '?') {
@@ -249,7 +254,7 @@ class PatternReader {
       m_stopped = true;
       return;
     }
-    passThe(delimiter);
+    movePast(delimiter);
     openGroup();
   }
 
@@ -367,7 +372,7 @@ class PatternReader {
         if (++m_i == m_n) {
           m_stopped = true;
         } else if (m_p[m_i] == '{') {
-          passThe('}');
+          movePast('}');
         } else {
           ++m_i;
         }
@@ -422,15 +427,18 @@ class PatternReader {
     const char c = m_p[m_i];
     std::intmax_t ignored;
     switch (c) {
-      case 'c':
-        m_i += 2;
-        if (m_i > m_n) m_stopped = true;
+      case 'c':  // takes the next character, whatever it is
+        if (m_i + 1 == m_n) {
+          m_stopped = true;
+        } else {
+          m_i += 2;
+        }
         return;
       case 'x':
         if (++m_i == m_n) {
           m_stopped = true;
         } else if (m_p[m_i] == '{') {
-          passThe('}');
+          movePast('}');
         } else if (!readNumber(m_i, m_i + 2 < m_n ? m_i + 2 : m_n, 16, ignored)) {
           m_stopped = true;
         }
@@ -439,7 +447,7 @@ class PatternReader {
         if (++m_i == m_n || m_p[m_i] != '{') {
           m_stopped = true;
         } else {
-          passThe('}');
+          movePast('}');
         }
         return;
       case '0':
@@ -482,7 +490,9 @@ class PatternReader {
       ++j;
       skipSpaces(j);
       if (j == m_n) return std::string::npos;
-      if (!(readNumber(j, m_n, 10, high) && high >= 0)) high = std::numeric_limits<std::intmax_t>::max();
+      if (!(readNumber(j, m_n, 10, high) && high >= 0)) {
+        high = std::numeric_limits<std::intmax_t>::max();
+      }
     }
     skipSpaces(j);
     if (j == m_n || m_p[j] != '}') return std::string::npos;
@@ -519,12 +529,11 @@ class PatternReader {
       if (end != std::string::npos) {
         (empty.empty() ? skipped : empty).emplace_back(j, end);
       } else if (m_extended && m_p[j] == '#') {
-        end = j;
-        while (end < m_n && !isSeparator(m_p[end])) ++end;
-        if (end < m_n) ++end;
+        end = lineCommentEnd(j);
         empty.emplace_back(j, end);
-      } else if (m_p.compare(j, 4, "\\Q\\E") == 0 || (j + 2 == m_n && m_p.compare(j, 2, "\\Q") == 0)) {
-        end = j + 4 < m_n ? j + 4 : m_n;
+      } else if (m_p.compare(j, 4, "\\Q\\E") == 0 ||
+                 (j + 2 == m_n && m_p.compare(j, 2, "\\Q") == 0)) {
+        end = j + 4 < m_n ? j + 4 : m_n;  // an empty quote, also one that the end closes
         empty.emplace_back(j, end);
       } else {
         break;
@@ -630,20 +639,23 @@ class PatternReader {
   // The extended mode (?x) in force, and the one to restore at each open group's ")".
   bool m_extended = false;
   std::vector<bool> m_groups;
-  // The comment groups to leave out, in pattern order: [first, past the last).
+  // What to leave out, in pattern order: [first, past the last).
   std::vector<std::pair<std::size_t, std::size_t> > m_removed;
 };
 
 }  // namespace
 
 std::string safePattern(const std::string& pattern) {
-  // Nothing to leave out without a possessive "+" and a "(?#", "\Q" or "#".
-  if (pattern.find('+') == std::string::npos || pattern.find_first_of("#Q") == std::string::npos) {
+  // Nothing to leave out without a possessive "+" and a "(?#", a "\Q" or a line comment's "#".
+  if (pattern.find('+') == std::string::npos ||
+      pattern.find_first_of("#Q") == std::string::npos) {
     return pattern;
   }
   return PatternReader(pattern).result();
 }
 
-boost::regex compileRegex(const std::string& pattern) { return boost::regex(safePattern(pattern)); }
+boost::regex compileRegex(const std::string& pattern) {
+  return boost::regex(safePattern(pattern));
+}
 
 }  // namespace ZYPH

@@ -200,6 +200,9 @@ void checkMeaning(const std::string& pattern, const std::string& text) {
     const std::string ours = readingOf([&] { return ZYPH::compileRegex(pattern); }, text);
     const std::string plain =
         readingOf([&] { return boost::regex(withoutCommentsAfterPlus(pattern)); }, text);
+    // The library's budget for a search grows with the length of the pattern's text, so the
+    // shorter one may be abandoned where the longer one is not.
+    if (ours == "abandoned" || plain == "abandoned") return;
     FUZZ_CHECK(ours == plain, "the pattern does not mean what it means without its comments: " +
                                   ours + " against " + plain);
   }

@@ -1,7 +1,9 @@
 // Key/value text files, through ZYPH::KeyValueFile and through the one-key functions
 // ZYPH::Util::get_keyvalue_file and set_keyvalue_file: loading and saving changes a file only by
-// a final line feed; after a set, the key reads back exactly the values set, in place of its old
-// lines, and every other line is kept, in its order.
+// a final line feed; no key or value adds a line: one that would (a line break in either, the
+// separator in the key) is refused with nothing changed, and otherwise the file written holds
+// exactly the lines it held less the key's, plus one per value; after a set, the key reads back
+// exactly the values set, in place of its old lines, and every other line is kept, in its order.
 //
 // Input: options %% file %% key [%% value]... The options' first byte is the KeyValueFile's
 // separator ("=" when empty), a second byte "+" makes a run of separators count as one. The
@@ -21,6 +23,7 @@
 
 namespace {
 
+using zyph_fuzz::breaksALine;
 using zyph_fuzz::carriesKey;
 using zyph_fuzz::carriesValue;
 using zyph_fuzz::linesOutside;
@@ -60,8 +63,22 @@ void checkKeyValueFile(const std::string& path, char separator, bool skipRepeate
   std::size_t oldFirst;
   const std::vector<std::string> oldRest = linesOutside(file.lines(), oldPositions, oldFirst);
 
+  const std::list<std::string> oldLines = file.lines();
+  if (breaksALine(key, values, separator)) {
+    FUZZ_CHECK(!file.set(key, values), "a key or value that breaks a line was set");
+    FUZZ_CHECK(file.lines() == oldLines, "a refused set changed the lines");
+    return;
+  }
   FUZZ_CHECK(file.set(key, values), "set failed");
+  FUZZ_CHECK(file.lines().size() == oldLines.size() - oldPositions.size() + values.size(),
+             "set added or dropped lines beyond the key's");
   FUZZ_CHECK(file.save(copy), "the changed file cannot be saved");
+  // (A line break as the separator is the caller's choice, and breaks every line it writes.)
+  if (separator != '\n') {
+    File written(separator, skipRepeated);
+    FUZZ_CHECK(written.load(copy) && written.lines() == file.lines(),
+               "the lines written do not read back as the same lines");
+  }
   if (!carried) return;
 
   File reloaded(separator, skipRepeated);
@@ -105,8 +122,20 @@ void checkOneKeyFunctions(const std::string& path, const std::string& key,
   }
   if (!got) FUZZ_CHECK(found == "unset", "a missing key changed the value");
 
+  if (breaksALine(key, {value}, '=')) {
+    FUZZ_CHECK(!ZYPH::Util::set_keyvalue_file(path, key, value),
+               "set_keyvalue_file took a key or value that breaks a line");
+    FUZZ_CHECK(readFile(path) == before, "a refused set_keyvalue_file changed the file");
+    return;
+  }
   FUZZ_CHECK(ZYPH::Util::set_keyvalue_file(path, key, value), "set_keyvalue_file failed");
   const std::string after = readFile(path);
+  if (after != before && !key.empty()) {
+    File written('=', false);
+    written.load(path);
+    FUZZ_CHECK(written.lines().size() == asLines.lines().size() - oldValues.size() + 1,
+               "set_keyvalue_file added or dropped lines beyond the key's");
+  }
   FUZZ_CHECK(after == before || (!after.empty() && after.back() == '\n'),
              "a written file lacks its final line feed");
   if (!carriesKey(key, '=', false) || !carriesValue(value, '=', false)) return;

@@ -30,6 +30,21 @@ inline bool carriesValue(const std::string& value, char separator, bool skipRepe
   return !isBlank(value.front()) && !(skipRepeated && value.front() == separator);
 }
 
+inline bool holdsLineBreak(const std::string& text) {
+  return text.find_first_of("\n\r") != std::string::npos;
+}
+
+// A key or values that would add or change another line, which a set refuses: a line break in
+// the key or a value, the separator in the key.
+inline bool breaksALine(const std::string& key, const std::list<std::string>& values,
+                        char separator) {
+  if (holdsLineBreak(key) || key.find(separator) != std::string::npos) return true;
+  for (const std::string& value : values) {
+    if (holdsLineBreak(value)) return true;
+  }
+  return false;
+}
+
 // The lines that are not at `positions`, in order; `firstAt` receives how many of them come
 // before the first position (all of them when there is none).
 template <typename Positions>

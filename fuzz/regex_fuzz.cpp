@@ -1,11 +1,17 @@
-// Regular expressions through ZYPH::Util::match and ZYPH::Parser: the only exception that leaves
-// them is boost::regex_error, both throw it for the same patterns, and a pattern they take does
-// compile; a match that the library abandons as too complex is no match; every match found is
-// made of the text's own pieces, has the same groups, and can be walked to its end.
+// Regular expressions through ZYPH::Util::match and ZYPH::Parser: they answer (the fuzzer's time
+// limit catches one that does not); the only exception that leaves them is boost::regex_error,
+// both throw it for the same patterns, and a pattern they take does compile; a match that the
+// library abandons as too complex is no match; every match found is made of the text's own
+// pieces, has the same groups, and can be walked to its end. And the pattern means what the
+// library makes of it: without a "+" (so without a possessive repeat) the library is handed the
+// pattern itself; and where a pattern holds nothing that can hide a comment or a "+" from a plain
+// reading (no escape, class, brace, extended mode, or name in a group's opening), it means what
+// it means with the comments after each "+" left out (unless a repeat follows them): whether it
+// compiles, its groups, and what it matches.
 //
-// The target compiles a pattern itself only after the interface has compiled it: on some
-// patterns (a possessive repeat followed by a comment and more pattern, such as "a++(?#)b") the
-// compiler of Boost.Regex 1.74 never returns.
+// The target compiles a pattern itself only where the library can: on some patterns (a
+// possessive repeat followed by a comment and more pattern, such as "a++(?#)b") the compiler of
+// Boost.Regex 1.74 never returns, on others ("|a*+\Q\E?") it crashes.
 //
 // Input: pattern [%% text].
 #include <stdio.h>
@@ -107,6 +113,101 @@ void checkParser(ZYPH::Parser& parser, const std::string& pattern, const std::st
   }
 }
 
+// True when nothing in `pattern` can hide a comment or a "+" from a plain reading.
+bool plainlyReadable(const std::string& pattern) {
+  if (pattern.find_first_of("\\[{x") != std::string::npos) return false;
+  for (std::size_t at = pattern.find("(?"); at != std::string::npos; at = pattern.find("(?", at + 1)) {
+    const char next = at + 2 < pattern.size() ? pattern[at + 2] : '\0';
+    if (std::string("'z&P(+-").find(next) != std::string::npos) return false;
+    if (next == '<' && (at + 3 >= pattern.size() || (pattern[at + 3] != '=' && pattern[at + 3] != '!'))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The pattern without the runs of comments that follow a "+", except where a repeat follows them.
+std::string withoutCommentsAfterPlus(const std::string& pattern) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < pattern.size()) {
+    if (pattern.compare(i, 3, "(?#") != 0) {
+      out += pattern[i++];
+      continue;
+    }
+    const bool afterPlus = !out.empty() && out.back() == '+';
+    std::size_t end = i;
+    while (pattern.compare(end, 3, "(?#") == 0) {
+      const std::size_t close = pattern.find(')', end + 3);
+      end = close == std::string::npos ? pattern.size() : close + 1;
+    }
+    const bool repeatNext = end < pattern.size() && std::string("*+?{").find(pattern[end]) != std::string::npos;
+    if (!afterPlus || repeatNext) out.append(pattern, i, end - i);
+    i = end;
+  }
+  return out;
+}
+
+// What a compiled pattern makes of a text: its groups, the whole match, the first match found
+// with its groups, or "abandoned".
+std::string reading(const boost::regex& expression, const std::string& text) {
+  try {
+    std::string result = std::to_string(expression.mark_count()) + ":";
+    result += boost::regex_match(text, expression) ? "whole " : "part ";
+    boost::smatch found;
+    if (!boost::regex_search(text, found, expression)) return result + "none";
+    for (std::size_t group = 0; group < found.size(); ++group) {
+      result += found[group].matched
+                    ? std::to_string(found.position(group)) + "+" + std::to_string(found.length(group)) + " "
+                    : "- ";
+    }
+    return result;
+  } catch (const std::runtime_error&) {
+    return "abandoned";
+  }
+}
+
+// reading() of the compiled pattern, or "invalid".
+template <class Compile>
+std::string readingOf(Compile compile, const std::string& text) {
+  try {
+    return reading(compile(), text);
+  } catch (const boost::regex_error&) {
+    return "invalid";
+  }
+}
+
+// The interface reads a pattern as the library does where the library can read it alone (without
+// a "+" there is no possessive repeat): it hands the library the pattern itself. Where the
+// pattern reads plainly and holds a comment, the interface reads it as the library reads it
+// without the comments after a "+".
+void checkMeaning(const std::string& pattern, const std::string& text) {
+  if (pattern.find('+') == std::string::npos) {
+    std::string handed = "invalid";
+    try {
+      handed = ZYPH::compileRegex(pattern).str();
+    } catch (const boost::regex_error&) {
+    }
+    std::string library = pattern;
+    try {
+      boost::regex expression(pattern);
+    } catch (const boost::regex_error&) {
+      library = "invalid";
+    }
+    FUZZ_CHECK(handed == library, "the library is not handed the pattern itself");
+  }
+  if (plainlyReadable(pattern) && pattern.find("(?#") != std::string::npos) {
+    const std::string ours = readingOf([&] { return ZYPH::compileRegex(pattern); }, text);
+    const std::string plain =
+        readingOf([&] { return boost::regex(withoutCommentsAfterPlus(pattern)); }, text);
+    // The library's budget for a search grows with the length of the pattern's text, so the
+    // shorter one may be abandoned where the longer one is not.
+    if (ours == "abandoned" || plain == "abandoned") return;
+    FUZZ_CHECK(ours == plain, "the pattern does not mean what it means without its comments: " +
+                                  ours + " against " + plain);
+  }
+}
+
 // The stream form reads every byte, zero bytes included.
 void checkStreamText(const std::string& text) {
   if (text.empty()) return;
@@ -145,6 +246,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "Util::match is not the whole-text match");
     checkParser(parser, pattern, text, foundFirst);
   }
+  checkMeaning(pattern, text);
   checkStreamText(text);
   return 0;
 }

@@ -49,7 +49,11 @@ std::string scriptText(const std::string& command, const std::string& directory,
   for (const auto& entry : environment) {
     if (isShellName(entry.first)) script += "export " + entry.first + "=" + shellQuote(entry.second) + "\n";
   }
-  if (!directory.empty()) script += "cd " + shellQuote(directory) + "\n";
+  // A relative name goes with "./", so that no name reads as an option of cd ("-P"), as the
+  // previous directory ("-") or as one to look up along CDPATH.
+  if (!directory.empty()) {
+    script += "cd " + shellQuote(directory[0] == '/' ? directory : "./" + directory) + "\n";
+  }
   script += command + "\n";
   return script;
 }

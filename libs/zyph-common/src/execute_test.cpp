@@ -77,6 +77,34 @@ TEST(SystemEnvTest, DirectoryAndStatus) {
   EXPECT_EQ(256, ZYPH::Util::system_env("false", "", {{"X", "1"}}));
 }
 
+// Directories whose names read as options of cd, as the previous directory or as names to look
+// up along CDPATH: the command runs in the directory named, relative to the working directory.
+TEST(SystemEnvTest, DirectoryOfAnyName) {
+  TempDir dir;
+  TempDir elsewhere;
+  char cwd[4096];
+  ASSERT_NE(nullptr, getcwd(cwd, sizeof cwd));
+  const std::string names[] = {"-P", "-L", "-", "--", "-e", "sub"};
+  for (const std::string& name : names) {
+    ASSERT_EQ(0, mkdir(dir.file(name).c_str(), 0700)) << name;
+    ASSERT_EQ(0, mkdir(elsewhere.file(name).c_str(), 0700)) << name;
+  }
+  ASSERT_EQ(0, chdir(dir.path().c_str()));
+  setenv("OLDPWD", elsewhere.path().c_str(), 1);
+  setenv("CDPATH", elsewhere.path().c_str(), 1);
+  const std::string out = elsewhere.file("pwd");
+  for (const std::string& name : names) {
+    std::remove(out.c_str());
+    EXPECT_EQ(0, ZYPH::Util::system_env("pwd -P > '" + out + "'", name, {})) << name;
+    EXPECT_EQ(realPath(dir.file(name)) + "\n", readFile(out)) << name;
+  }
+  EXPECT_EQ(0, ZYPH::Util::system_env("pwd -P > '" + out + "'", dir.file("-P"), {}));
+  EXPECT_EQ(realPath(dir.file("-P")) + "\n", readFile(out));
+  unsetenv("CDPATH");
+  unsetenv("OLDPWD");
+  ASSERT_EQ(0, chdir(cwd));
+}
+
 TEST(ExecuteNoWaitTest, SucceedsOnlyWhenTheCommandDoes) {
   struct Case {
     const char* command;

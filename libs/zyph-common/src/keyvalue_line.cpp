@@ -102,6 +102,27 @@ void rewriteKeyLines(std::list<std::string>& lines,
   for (; position != positions.end(); ++position) lines.erase(*position);
 }
 
+bool holdsLineBreak(const std::string& text) {
+  return text.find_first_of("\n\r") != std::string::npos;
+}
+
+bool writableKeyValue(const std::string& key, const std::list<std::string>& values, char separator,
+                      const std::string& file) {
+  if (holdsLineBreak(key) || key.find(separator) != std::string::npos) {
+    ZYPH_LOG_ERROR("Refused key with a line break or the separator \"" << separator
+                                                                       << "\": key=" << key
+                                                                       << " file=" << file);
+    return false;
+  }
+  for (const std::string& value : values) {
+    if (holdsLineBreak(value)) {
+      ZYPH_LOG_ERROR("Refused value with a line break: key=" << key << " file=" << file);
+      return false;
+    }
+  }
+  return true;
+}
+
 bool writeTextFile(const std::string& path, const std::string& content) {
   if (replaceFileContent(path, content)) return true;
   ZYPH_LOG_ERROR("Failed to write file " << path);

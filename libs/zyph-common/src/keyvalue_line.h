@@ -41,6 +41,17 @@ void rewriteKeyLines(std::list<std::string>& lines,
                      const std::list<std::string>& replacements,
                      const std::function<void(const std::string& line)>& add);
 
+// True when `key` and `values` can be written as key/value lines of `file` without adding or
+// changing another line. A key holding a line feed, a carriage return or `separator`, or a value
+// holding a line feed or a carriage return, is refused: logged at error level ("Refused key with a
+// line break or the separator ..." or "Refused value with a line break: ", then "key=" and
+// "file="), and false.
+bool writableKeyValue(const std::string& key, const std::list<std::string>& values, char separator,
+                      const std::string& file);
+
+// True when `text` holds a line feed or a carriage return.
+bool holdsLineBreak(const std::string& text);
+
 // Makes `content` the whole content of the file at `path`; false, logged at error level as
 // "Failed to write file " and the path, when it could not be written.
 bool writeTextFile(const std::string& path, const std::string& content);

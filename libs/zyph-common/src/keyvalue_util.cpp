@@ -31,6 +31,7 @@ bool get_keyvalue_file(const std::string& path, const std::string& key, std::str
 }
 
 bool set_keyvalue_file(const std::string& path, const std::string& key, const std::string& value) {
+  if (!writableKeyValue(key, {value}, '=', path)) return false;
   std::list<std::string> lines;
   readLines(path, lines);  // a file that cannot be read counts as empty
 

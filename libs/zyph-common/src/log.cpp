@@ -17,7 +17,8 @@ LogText g_zyph_log_file_name;
 LogText g_zyph_log_module;
 
 LogText& LogText::operator=(const std::string& text) {
-  std::size_t n = text.size() < kCapacity - 1 ? text.size() : kCapacity - 1;
+  m_cut = text.size() > kCapacity - 1;
+  const std::size_t n = m_cut ? kCapacity - 1 : text.size();
   std::memcpy(m_text, text.data(), n);
   m_text[n] = '\0';
   return *this;
@@ -38,6 +39,58 @@ const LevelForms kLevelForms[] = {
     {LOG_WARNING, {"w", "warning", "warn", nullptr}},
     {LOG_ERROR, {"e", "error", nullptr, nullptr}},
 };
+
+bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
+// `text` with its control characters escaped ("\n", "\r", "\t", "\xHH").
+std::string escaped(const char* text) {
+  std::string out;
+  for (const char* p = text; *p != '\0'; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (!isControl(c)) {
+      out += *p;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else {
+      static const char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xf];
+    }
+  }
+  return out;
+}
+
+// `text` as it is when it holds no control character; otherwise escaped into `storage`.
+const char* printable(const char* text, std::string& storage) {
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (isControl(static_cast<unsigned char>(*p))) {
+      storage = escaped(text);
+      return storage.c_str();
+    }
+  }
+  return text;
+}
+
+// The accepted forms of every level, in level order: "d/debug, i/info, ...".
+std::string validLevels() {
+  std::string list;
+  for (int level = LOG_DEBUG; level <= LOG_NONE; ++level) {
+    for (const LevelForms& row : kLevelForms) {
+      if (row.level != level) continue;
+      if (!list.empty()) list += ", ";
+      for (std::size_t i = 0; i < 4 && row.forms[i] != nullptr; ++i) {
+        if (i > 0) list += "/";
+        list += row.forms[i];
+      }
+    }
+  }
+  return list;
+}
 
 const char* levelName(int level) {
   switch (level) {
@@ -70,7 +123,9 @@ void zyph_log_set_level(const std::string& level) {
       }
     }
   }
-  std::fprintf(stderr, "Invalid log level - %s\n", level.c_str());
+  std::string storage;
+  std::fprintf(stderr, "Invalid log level - %s (valid: %s)\n", printable(level.c_str(), storage),
+               validLevels().c_str());
 }
 
 void zyph_log_set_filename(const std::string& name) { g_zyph_log_file_name = name; }
@@ -95,20 +150,27 @@ void zyph_log_message(int level, const char* /*module*/, const char* /*file*/,
 
   FILE* stream = nullptr;
   bool ownStream = false;
+  std::string storage;
   if (!g_zyph_log_file_name.empty()) {
     if (g_zyph_log_file_name == "stdout") {
       stream = stdout;
     } else if (g_zyph_log_file_name == "stderr") {
       stream = stderr;
     } else {
-      stream = std::fopen(g_zyph_log_file_name.c_str(), "a");
-      if (stream == nullptr) std::fprintf(stderr, "Couldn't open log file %s\n", g_zyph_log_file_name.c_str());
+      // A path too long to hold is not opened: its cut form names another file.
+      const bool cut = g_zyph_log_file_name.cut();
+      if (!cut) stream = std::fopen(g_zyph_log_file_name.c_str(), "a");
+      if (stream == nullptr) {
+        std::fprintf(stderr, "Couldn't open log file %s%s\n",
+                     printable(g_zyph_log_file_name.c_str(), storage), cut ? "..." : "");
+      }
       ownStream = stream != nullptr;
     }
   }
   if (stream == nullptr) stream = level > LOG_INFO ? stderr : stdout;
 
-  std::fprintf(stream, "%s [%s] %s\n", stamp, levelName(level), message != nullptr ? message : "");
+  std::fprintf(stream, "%s [%s] %s\n", stamp, levelName(level),
+               message != nullptr ? printable(message, storage) : "");
   if (ownStream) {
     std::fclose(stream);
   } else {

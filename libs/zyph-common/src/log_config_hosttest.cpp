@@ -59,7 +59,8 @@ TEST_F(LogConfigTest, FileWithoutThePropertiesClearsTheDestinationAndKeepsTheLev
   zyph_testing::writeFile(kConfigFile, frameworkFile(""));
   ZYPH::zyph_log_set_level(ZYPH::LOG_ERROR);
   ZYPH::zyph_log_set_filename("/tmp/earlier.log");
-  EXPECT_EQ("Invalid log level - \n", loadConfig());
+  EXPECT_EQ("Invalid log level -  (valid: d/debug, i/info, w/warning/warn, e/error, n/none)\n",
+            loadConfig());
   EXPECT_EQ(ZYPH::LOG_ERROR, ZYPH::g_zyph_log_level);
   EXPECT_EQ("", ZYPH::g_zyph_log_file_name.str());
 }

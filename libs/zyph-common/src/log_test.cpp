@@ -1,5 +1,6 @@
 #include "zyph/log.h"
 
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "testing.h"
@@ -22,6 +24,8 @@ using testing::internal::GetCapturedStderr;
 using testing::internal::GetCapturedStdout;
 using zyph_testing::readFile;
 using zyph_testing::TempDir;
+
+const std::string kValidLevels = " (valid: d/debug, i/info, w/warning/warn, e/error, n/none)";
 
 // Starts every test from the settings of a freshly loaded library.
 class LogTest : public testing::Test {
@@ -170,6 +174,71 @@ TEST_F(LogTest, UnopenableFileFallsBackToTheStandardStreams) {
   EXPECT_NE(std::string::npos, out.find("[INFO] info\n")) << out;
 }
 
+// A destination too long to hold would name another file once cut: it is refused like a file
+// that cannot be opened, and nothing is written to any file.
+TEST_F(LogTest, TooLongDestinationIsRefused) {
+  // Folders deep enough that the first 4,095 bytes of the destination name a file that could be
+  // made.
+  std::string folder = m_dir.path();
+  while (folder.size() < 3900) {
+    folder += "/" + std::string(200, 'd');
+    ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
+  }
+  const std::string held = folder + "/" + std::string(ZYPH::LogText::kCapacity - 2 - folder.size(), 'f');
+  ASSERT_EQ(ZYPH::LogText::kCapacity - 1, held.size());
+
+  ZYPH::zyph_log_set_filename(held + "tail");
+  CaptureStdout();
+  CaptureStderr();
+  message(ZYPH::LOG_ERROR, "error");
+  message(ZYPH::LOG_INFO, "info");
+  const std::string err = GetCapturedStderr();
+  const std::string out = GetCapturedStdout();
+  const std::string complaint = "Couldn't open log file " + held + "...\n";
+  EXPECT_EQ(0u, err.find(complaint)) << err.substr(0, 100);
+  EXPECT_NE(std::string::npos, err.find(complaint + stampNow().substr(0, 10)));
+  EXPECT_NE(std::string::npos, err.find("] error\n"));
+  EXPECT_NE(std::string::npos, out.find("] info\n"));
+  EXPECT_EQ(std::set<std::string>{}, zyph_testing::folderEntries(folder));
+
+  // A destination that fits is a file like any other.
+  ZYPH::zyph_log_set_filename(held);
+  message(ZYPH::LOG_ERROR, "kept");
+  EXPECT_NE(std::string::npos, readFile(held).find("] kept\n"));
+}
+
+// No value forges a line: control characters are written escaped, everything else as it is.
+TEST_F(LogTest, ControlCharactersAreEscaped) {
+  const std::string path = m_dir.file("log");
+  ZYPH::zyph_log_set_filename(path);
+  struct Case {
+    std::string message;
+    std::string written;
+  } cases[] = {
+      {"service=nl\n[FAKE] injected", "service=nl\\n[FAKE] injected"},
+      {"a\r\nb\tc", "a\\r\\nb\\tc"},
+      {"\x1b[31mred\x7f\x01", "\\x1b[31mred\\x7f\\x01"},
+      {"back\\slash \xc3\xa4 as is", "back\\slash \xc3\xa4 as is"},
+  };
+  for (const Case& c : cases) {
+    std::remove(path.c_str());
+    message(ZYPH::LOG_ERROR, c.message.c_str());
+    const std::string text = readFile(path);
+    EXPECT_EQ(" [ERROR] " + c.written + "\n", text.substr(text.find(' ', 11))) << c.written;
+  }
+
+  // The same for the path and level on standard error.
+  ZYPH::zyph_log_set_filename(m_dir.file("no\nsuch/log"));
+  CaptureStdout();
+  CaptureStderr();
+  message(ZYPH::LOG_INFO, "x");
+  ZYPH::zyph_log_set_level(std::string("x\n[FAKE]"));
+  EXPECT_EQ("Couldn't open log file " + m_dir.file("no\\nsuch/log") + "\n" +
+                "Invalid log level - x\\n[FAKE]" + kValidLevels + "\n",
+            GetCapturedStderr());
+  GetCapturedStdout();
+}
+
 TEST_F(LogTest, SetLevelByNumber) {
   for (int level = 0; level <= 4; ++level) {
     ZYPH::zyph_log_set_level(level);
@@ -201,7 +270,7 @@ TEST_F(LogTest, SetLevelByText) {
     ZYPH::zyph_log_set_level(std::string(c.text));
     const std::string err = GetCapturedStderr();
     if (c.level < 0) {
-      EXPECT_EQ(std::string("Invalid log level - ") + c.text + "\n", err);
+      EXPECT_EQ(std::string("Invalid log level - ") + c.text + kValidLevels + "\n", err);
       EXPECT_EQ(before, ZYPH::g_zyph_log_level) << c.text;
     } else {
       EXPECT_EQ("", err) << c.text;
@@ -261,7 +330,7 @@ TEST_F(LogTest, LoadEnvironment) {
   setenv("ZYPH_LOG_FILE", "", 1);
   CaptureStderr();
   ZYPH::zyph_log_loadenv();
-  EXPECT_EQ("Invalid log level - \n", GetCapturedStderr());
+  EXPECT_EQ("Invalid log level - " + kValidLevels + "\n", GetCapturedStderr());
   EXPECT_EQ(ZYPH::LOG_ERROR, ZYPH::g_zyph_log_level);
   EXPECT_TRUE(ZYPH::g_zyph_log_file_name.empty());
 }

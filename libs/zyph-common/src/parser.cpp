@@ -57,11 +57,11 @@ std::vector<std::string> groupsOf(const boost::smatch& what) {
 bool Parser::match(const std::string& pattern, bool all) {
   m_matches.clear();
   m_current = 0;
-  const boost::regex expression = compileRegex(pattern);
 
   std::vector<std::vector<std::string> > found;
   // A search the library gives up on is no match at all, not the matches found before it gave up.
   const bool searched = searchOrAbandon("Parser: regular expression search", pattern, [&] {
+    const boost::regex expression = compileRegex(pattern);
     if (all) {
       // Each later search continues where the previous match ended, sees the text before it (so
       // anchors and word boundaries know it is not the start of the text) and, after an empty

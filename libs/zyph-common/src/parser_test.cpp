@@ -90,6 +90,25 @@ TEST(ParserTest, CommentGroupsMatchNothing) {
   EXPECT_EQ("aa", parser.get(0));
 }
 
+TEST(ParserTest, PatternsTheLibraryAloneCannotFinishAnswer) {
+  struct Case {
+    const char* pattern;
+    std::vector<Groups> found;
+  } cases[] = {
+      {"\\Q\\E(a)++(?#)b", {{"a"}, {"a"}}},
+      {"(a)++(?#)b(?#", {{"a"}, {"a"}}},
+      {"(?x) (a) ++ (?#) b", {{"a"}, {"a"}}},
+      {"(\\x4(?#)1)", {}},
+  };
+  for (const Case& c : cases) {
+    ZYPH::Parser parser("aab ab");
+    EXPECT_EQ(!c.found.empty(), parser.match(c.pattern, true)) << c.pattern;
+    EXPECT_EQ(c.found, walk(parser)) << c.pattern;
+  }
+  ZYPH::Parser parser("aa");
+  EXPECT_THROW(parser.match("|a*+\\Q\\E?", true), boost::regex_error);
+}
+
 TEST(ParserTest, AbandonedSearchIsNoMatchAndLogged) {
   struct Case {
     std::string text;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "log_capture.h"
 #include "testing.h"
 
 namespace {
@@ -99,6 +100,70 @@ TEST_F(SectionFileTest, SetRewritesInsertsAndErases) {
     load(c.before);
     EXPECT_TRUE(m_file.set_section_key(c.section, "host", c.values));
     EXPECT_EQ(c.after, saved()) << c.before;
+  }
+}
+
+// A CRLF file finds its headers and keys, and keeps its line ends when written; new lines get
+// the file's line end.
+TEST_F(SectionFileTest, CrlfLineEnds) {
+  load("host=0\r\n[main]\r\nhost=a\r\n  [other] \r\nhost=b\r\n[other]\r\nhost = c \r\n\r\n");
+  EXPECT_EQ((Values{"0"}), values("", "host"));
+  EXPECT_EQ((Values{"a", "b"}), values("main", "host"));
+  EXPECT_EQ((Values{"c "}), values("other", "host"));
+
+  struct Case {
+    std::string before;
+    std::string section;
+    Values values;
+    std::string after;
+  } cases[] = {
+      {"[main]\r\nhost=a\r\n", "main", {"x"}, "[main]\r\nhost=x\r\n"},
+      {"[main]\r\nname=a\r\n", "main", {"1", "2"}, "[main]\r\nhost=2\r\nhost=1\r\nname=a\r\n"},
+      {"[main]\r\nname=a\r\n", "new", {"1"}, "[main]\r\nname=a\r\n[new]\r\nhost=1\r\n"},
+      {"[main]\r\nhost=a\r\n[main]\r\nhost=b\r\n", "main", {"x"}, "[main]\r\nhost=x\r\n[main]\r\n"},
+      // Each rewritten line keeps its own end; new ones follow the first line.
+      {"[main]\r\nhost=a\nhost=b\r\n", "main", {"x", "y", "z"},
+       "[main]\r\nhost=z\r\nhost=x\nhost=y\r\n"},
+      {"[main]\nhost=a\r\n", "main", {"x", "y"}, "[main]\nhost=y\nhost=x\r\n"},
+  };
+  for (const Case& c : cases) {
+    load(c.before);
+    EXPECT_TRUE(m_file.set_section_key(c.section, "host", c.values));
+    EXPECT_EQ(c.after, saved()) << c.before;
+  }
+
+  // Where the carriage return is the separator, it ends no line.
+  writeFile(m_dir.file("ini"), "[main]\nk\r\n");
+  ZYPH::SectionKeyValueFile file('\r', false);
+  ASSERT_TRUE(file.load(m_dir.file("ini")));
+  std::list<std::string> found;
+  std::list<std::list<std::string>::iterator> positions;
+  EXPECT_EQ(1, file.get_section_key("main", "k", found, positions));
+  EXPECT_EQ(Values{""}, found);
+}
+
+TEST_F(SectionFileTest, SetRefusesWhatWouldBreakALine) {
+  const std::string content = "[main]\nhost=a\n";
+  struct Case {
+    std::string section;
+    std::string key;
+    Values values;
+    std::string logged;
+  } cases[] = {
+      {"main", "host", {"x\n[other]"}, "Refused value with a line break: key=host"},
+      {"main", "host", {"x\r"}, "Refused value with a line break: key=host"},
+      {"main", "a=b", {"1"}, "Refused key with a line break or the separator \"=\": key=a=b"},
+      {"new]\n[main", "host", {"1"}, "Refused section with a line break: section=new]"},
+      {"new\r", "host", {}, "Refused section with a line break: section=new"},
+  };
+  for (const Case& c : cases) {
+    load(content);
+    zyph_testing::LogCapture capture;
+    EXPECT_FALSE(m_file.set_section_key(c.section, c.key, c.values)) << c.key;
+    EXPECT_EQ(content, saved()) << c.key;
+    EXPECT_NE(std::string::npos, capture.text().find("[ERROR] " + c.logged)) << capture.text();
+    EXPECT_NE(std::string::npos, capture.text().find(" file=" + m_dir.file("ini") + "\n"))
+        << capture.text();
   }
 }
 

@@ -53,6 +53,7 @@ bool KeyValueFile::get(const std::string& key, std::string& value) {
 }
 
 bool KeyValueFile::set(const std::string& key, const std::list<std::string>& values) {
+  if (!writableKeyValue(key, values, m_separator, m_filename)) return false;
   std::list<std::string> oldValues;
   std::list<std::list<std::string>::iterator> positions;
   get(key, oldValues, positions);

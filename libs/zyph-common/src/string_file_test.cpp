@@ -176,6 +176,36 @@ TEST_F(KeyValueFileTest, SetWalksOldLinesAndNewValues) {
   }
 }
 
+// A key or value that would add or change another line is refused, naming the key and file.
+TEST_F(KeyValueFileTest, SetRefusesWhatWouldBreakALine) {
+  const std::string content = "a=1\nb=old\r\n";
+  struct Case {
+    std::string key;
+    std::list<std::string> values;
+    std::string logged;
+  } cases[] = {
+      {"b", {"new\nINJECTED=1"}, "Refused value with a line break: key=b"},
+      {"b", {"ok", "x\ry"}, "Refused value with a line break: key=b"},
+      {"b", {"old\r"}, "Refused value with a line break: key=b"},
+      {"a=b", {"1"}, "Refused key with a line break or the separator \"=\": key=a=b"},
+      {"x\na", {"2"}, "Refused key with a line break or the separator \"=\": key=x"},
+      {"x\r", {}, "Refused key with a line break or the separator \"=\": key=x"},
+  };
+  for (const Case& c : cases) {
+    load(content);
+    zyph_testing::LogCapture capture;
+    EXPECT_FALSE(m_file.set(c.key, c.values)) << c.key;
+    EXPECT_EQ(content, saved()) << c.key;
+    const std::string err = capture.text();
+    EXPECT_NE(std::string::npos, err.find("[ERROR] " + c.logged)) << err;
+    EXPECT_NE(std::string::npos, err.find(" file=" + m_dir.file("kv") + "\n")) << err;
+  }
+  // The separator of the file decides: "=" is no separator of a ":" file.
+  load("a: 1\n", ':');
+  EXPECT_TRUE(m_file.set("k=v", "x:y"));
+  EXPECT_EQ("a: 1\nk=v:x:y\n", saved());
+}
+
 TEST_F(KeyValueFileTest, AbsentKey) {
   load("a=1\n");
   std::list<std::string> values;

@@ -20,9 +20,8 @@ std::string toupperString(std::string text) {
 }
 
 bool match(const std::string& pattern, const std::string& text) {
-  const boost::regex expression = compileRegex(pattern);
   return searchOrAbandon("Regular expression match", pattern,
-                         [&] { return boost::regex_match(text, expression); });
+                         [&] { return boost::regex_match(text, compileRegex(pattern)); });
 }
 
 }  // namespace Util

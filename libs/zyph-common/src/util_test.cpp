@@ -7,6 +7,7 @@
 
 #include "log_capture.h"
 #include "testing.h"
+#include "zyph/regex.h"
 
 namespace {
 
@@ -52,6 +53,81 @@ TEST(UtilTest, MatchCoversTheWholeText) {
     EXPECT_EQ(c.matches, ZYPH::Util::match(c.pattern, c.text)) << c.pattern << " ~ " << c.text;
   }
   EXPECT_THROW(ZYPH::Util::match("(unclosed", "x"), boost::regex_error);
+}
+
+// Patterns on which the regex library alone never returns or crashes: they answer, with the
+// meaning the library gives them everywhere else.
+TEST(UtilTest, MatchAnswersWhereTheLibraryAloneWouldNot) {
+  enum Outcome { kNo, kYes, kInvalid };
+  struct Case {
+    const char* pattern;
+    std::string text;
+    Outcome outcome;
+  } cases[] = {
+      // A comment after a possessive repeat, behind "\Q...\E" or before an unfinished one.
+      {"\\Q\\Ea++(?#)b", "aab", kYes},
+      {"\\Qx\\Ea++(?#)b", "xab", kYes},
+      {"a++(?#)b(?#", "aab", kYes},
+      {"a++(?#)b(?#", "aa", kNo},
+      {"a++(?#x)(?#y)b", "ab", kYes},
+      {"a*?+(?#)b", "b", kYes},
+      {"a{2}+(?#)b", "aab", kYes},
+      {"(?x) a++ (?#) b", "aab", kYes},
+      {"(?x)a* + (?#)\n#c\nb", "aab", kYes},
+      // Comments keep the tokens around them apart.
+      {"\\x4(?#)1", "\x04" "1", kYes},
+      {"\\x4(?#)1", "A", kNo},
+      {"a{1(?#)}", "a{1}", kYes},
+      {"a{1(?#)}", "a", kNo},
+      {"\\x(?#)41", "A", kInvalid},
+      // A repeat after a comment applies to what came before it.
+      {"a(?#)*", "aaa", kYes},
+      {"a++(?#)*", "aa", kInvalid},
+      // What looks like a comment but is none.
+      {"[a++(?#)b]+", "(?#)", kYes},
+      {"\\Qa++(?#)b\\E", "a++(?#)b", kYes},
+      {"(?x)a # a++(?#)b\n", "a", kYes},
+      // A repeat after a possessive repeat is refused, also behind what matches nothing.
+      {"a*+?", "a", kInvalid},
+      {"|a*+\\Q\\E?", "", kInvalid},
+      {"x(b)a*+\\Q\\E{2}", "xbaba", kInvalid},
+      {"(?x)b|a*+#c\n?", "a", kInvalid},
+      {"a*+\\Q\\E{x", "aa{x", kYes},
+  };
+  for (const Case& c : cases) {
+    Outcome outcome = kInvalid;
+    try {
+      outcome = ZYPH::Util::match(c.pattern, c.text) ? kYes : kNo;
+    } catch (const boost::regex_error&) {
+    }
+    EXPECT_EQ(c.outcome, outcome) << c.pattern << " ~ " << c.text;
+  }
+}
+
+// What the library is handed: the pattern itself but for what it cannot take.
+TEST(UtilTest, SafePatternLeavesOutOnlyWhatTheLibraryCannotTake) {
+  struct Case {
+    const char* pattern;
+    const char* handed;
+  } cases[] = {
+      {"\\Q\\Ea++(?#)b", "\\Q\\Ea++b"},
+      {"a++(?#x)(?#y)b(?#", "a++b(?#"},
+      {"a++(?#x) (?#y)b", "a++ (?#y)b"},
+      {"(?x)a++ (?#) (?#)b", "(?x)a++  b"},
+      {"a++(?#unfinished", "a++"},
+      {"|a*+\\Q\\E(?#)?", "|a*+?"},
+      {"a++(?#)*", "a++(?#)*"},
+      {"a+(?#)b", "a+(?#)b"},
+      {"a(?#)*", "a(?#)*"},
+      {"\\x4(?#)1", "\\x4(?#)1"},
+      {"[a++(?#)b]", "[a++(?#)b]"},
+      {"\\++(?#)b", "\\++(?#)b"},
+      {"\\x+1+(?#)b", "\\x+1+(?#)b"},
+      {"\\c++(?#)b", "\\c++(?#)b"},
+      {"(?x:a)++(?#)b", "(?x:a)++b"},
+      {"(?x:a++) (?#)b", "(?x:a++) (?#)b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.handed, ZYPH::safePattern(c.pattern)) << c.pattern;
 }
 
 TEST(UtilTest, AbandonedMatchIsNoMatchAndLogged) {
@@ -156,6 +232,32 @@ TEST(UtilTest, SetKeyValueFileLeavesAFileWithTheValueAlone) {
   struct stat info;
   ASSERT_EQ(0, stat(path.c_str(), &info));
   EXPECT_EQ(1000000000, info.st_mtime);
+}
+
+TEST(UtilTest, SetKeyValueFileRefusesWhatWouldBreakALine) {
+  TempDir dir;
+  const std::string path = dir.file("kv");
+  const std::string content = "a=1\nb=old\n";
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* logged;
+  } cases[] = {
+      {"b", "new\nINJECTED=1", "Refused value with a line break: key=b file="},
+      {"b", "new\r", "Refused value with a line break: key=b file="},
+      {"a=INJECTED", "1", "Refused key with a line break or the separator \"=\": key=a=INJECTED file="},
+      {"INJECTED=1\nb", "x", "Refused key with a line break or the separator \"=\": key=INJECTED=1"},
+  };
+  for (const Case& c : cases) {
+    writeFile(path, content);
+    zyph_testing::LogCapture capture;
+    EXPECT_FALSE(ZYPH::Util::set_keyvalue_file(path, c.key, c.value)) << c.key;
+    EXPECT_EQ(content, readFile(path)) << c.key;
+    EXPECT_NE(std::string::npos, capture.text().find(std::string("[ERROR] ") + c.logged)) << capture.text();
+    EXPECT_NE(std::string::npos, capture.text().find(path + "\n")) << capture.text();
+  }
+  EXPECT_FALSE(ZYPH::Util::set_keyvalue_file(dir.file("absent"), "b", "x\ny"));
+  EXPECT_EQ((std::set<std::string>{"kv"}), zyph_testing::folderEntries(dir.path()));
 }
 
 TEST(UtilTest, SetKeyValueFileReportsAFailedWrite) {

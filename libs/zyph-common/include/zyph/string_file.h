@@ -39,7 +39,10 @@ class KeyValueFile : public StringFile {
   // The value of the first line of `key`; false, with `value` untouched, when there is none.
   bool get(const std::string& key, std::string& value);
   // Makes the lines of `key` carry exactly `values`: the first ones rewritten in place, surplus
-  // values appended at the end, surplus old lines erased. Always true.
+  // values appended at the end, surplus old lines erased; true. A key or value that would add or
+  // change another line (a key holding a line feed, a carriage return or the separator, a value
+  // holding a line feed or a carriage return) is refused: false, logged at error level with the
+  // key and the file name, the lines unchanged.
   bool set(const std::string& key, const std::list<std::string>& values);
   bool set(const std::string& key, const std::string& value);
   // Erases every line of `key`; false when there was none.

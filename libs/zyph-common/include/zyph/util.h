@@ -21,10 +21,14 @@ bool match(const std::string& pattern, const std::string& text);
 bool get_keyvalue_file(const std::string& path, const std::string& key, std::string& value);
 // Makes the file hold `key` with `value` (first line rewritten, later ones dropped, an absent
 // key appended). False, after logging "Failed to write file " + path, when it could not be written.
+// A key holding "=", a line feed or a carriage return, or a value holding a line feed or a
+// carriage return, would add or change another line: refused, false, logged at error level with
+// the key and the path, the file untouched.
 bool set_keyvalue_file(const std::string& path, const std::string& key, const std::string& value);
 
 // Runs `command` through the shell from a generated script that exports every entry of
-// `environment` whose key is a shell variable name and changes to `directory` (when not empty).
+// `environment` whose key is a shell variable name and changes to `directory` (when not empty;
+// a relative one is taken from the working directory whatever its name, "-P" or "-" included).
 // Values and directory reach the shell single-quoted, exactly as given; the script is removed
 // after the run. Returns the wait status, or -1 when the script could not be made.
 int system_env(const std::string& command, const std::string& directory,

@@ -26,7 +26,7 @@
 
 #include "fuzz_support.h"
 #include "zyph/parser.h"
-#include "zyph/regex.h"
+#include "regex.h"  // the library's own, reached from its source folder
 #include "zyph/util.h"
 
 namespace {

@@ -35,22 +35,20 @@ bool set_keyvalue_file(const std::string& path, const std::string& key, const st
   std::list<std::string> lines;
   readLines(path, lines);  // a file that cannot be read counts as empty
 
-  std::string content;
-  bool replaced = false;
+  std::list<std::list<std::string>::iterator> positions;
   std::string lineKey;
   std::string lineValue;
-  for (const std::string& line : lines) {
-    if (splitKeyValueLine(line, kKeyValueFileSyntax, lineKey, lineValue) && lineKey == key) {
+  for (auto line = lines.begin(); line != lines.end(); ++line) {
+    if (splitKeyValueLine(*line, kKeyValueFileSyntax, lineKey, lineValue) && lineKey == key) {
       if (lineValue == value) return true;
-      if (replaced) continue;
-      content += key + "=" + value + "\n";
-      replaced = true;
-    } else {
-      content += line + "\n";
+      positions.push_back(line);
     }
   }
-  if (!replaced) content += key + "=" + value + "\n";
+  rewriteKeyLines(lines, positions, {key + "=" + value},
+                  [&lines](const std::string& line) { lines.push_back(line); });
 
+  std::string content;
+  for (const std::string& line : lines) content += line + "\n";
   return writeTextFile(path, content);
 }
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "zyph/util.h"
+
 namespace ZYPH {
 
 // All three are constant-initialised: no static object can see them unset.
@@ -113,8 +115,7 @@ void zyph_log_set_level(int level) {
 }
 
 void zyph_log_set_level(const std::string& level) {
-  std::string lowered = level;
-  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string lowered = Util::tolowerString(level);
   for (const LevelForms& row : kLevelForms) {
     for (const char* form : row.forms) {
       if (form != nullptr && lowered == form) {

@@ -3,7 +3,7 @@
 #include <boost/regex.hpp>
 
 #include "zyph/log.h"
-#include "zyph/regex.h"
+#include "regex.h"
 
 namespace ZYPH {
 

@@ -1,4 +1,4 @@
-#include "zyph/regex.h"
+#include "regex.h"
 
 #include <cstdint>
 #include <limits>

@@ -4,7 +4,7 @@
 
 #include <boost/regex.hpp>
 
-#include "zyph/regex.h"
+#include "regex.h"
 
 namespace ZYPH {
 namespace Util {

@@ -7,7 +7,7 @@
 
 #include "log_capture.h"
 #include "testing.h"
-#include "zyph/regex.h"
+#include "regex.h"
 
 namespace {
 

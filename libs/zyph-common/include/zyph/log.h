@@ -1,6 +1,9 @@
 // The process-wide logging facility: a level threshold, a destination and one text line per event.
 // The settings are plain globals with no lock: set them while the process starts (the service
 // provider does, while the library loads); messages may then be written from any thread.
+// Failures: none reported to the caller; a setting that cannot be applied is said on standard
+// error and the old one kept. The zyph_log_* names and the globals are the framework's
+// published interface.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,6 @@
 // Extracts the capture groups of a regular expression's matches from a text.
+// Failures: -1 from the loaders, false from the searches (an abandoned search logged); the one
+// exception that leaves is the regular-expression library's regex_error for an invalid pattern.
 #pragma once
 
 #include <cstdint>

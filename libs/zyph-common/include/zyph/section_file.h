@@ -1,4 +1,6 @@
 // Key/value lines grouped under "[name]" section headers, edited in place.
+// Failures: false (a count for the lookup), a refusal logged at error level. The names are the
+// framework's published interface (get_section_key and its siblings keep their spelling).
 #pragma once
 
 #include <list>

@@ -1,5 +1,6 @@
 // A service of the appliance framework: a name, a home directory with a description file
 // (service.xml), a configuration, and lifecycle scripts.
+// Failures: false, logged; a lookup's miss is `found` false with a true result.
 #pragma once
 
 #include <boost/thread/mutex.hpp>

@@ -1,5 +1,6 @@
 // The configuration of one service: its three provider files stacked over each other, and the
 // two path entries "$SERVICE_HOME_PATH" and "$SERVICE_DATA_PATH".
+// Failures: as Config's (config.h): false, logged at error level; no call throws.
 #pragma once
 
 #include <map>

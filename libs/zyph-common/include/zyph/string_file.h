@@ -1,4 +1,6 @@
 // Plain-text host files edited in place: a file as a list of lines, and key/value lines on it.
+// Failures: false; a write that failed, or a key or value refused, is logged at error level.
+// StringFile and KeyValueFile are the framework's published interface.
 #pragma once
 
 #include <list>

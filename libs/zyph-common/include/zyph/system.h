@@ -1,4 +1,5 @@
 // The registry of services named in a "services.xml" file.
+// Failures: false from init, logged; no call throws.
 #pragma once
 
 #include <cstddef>

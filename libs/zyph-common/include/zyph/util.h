@@ -1,4 +1,7 @@
 // Stateless helpers: command execution, one-key key=value files, whole-text match, case.
+// Failures: each call says its own, as the framework's published interface fixes them: a bool
+// (false, logged where said), 0/-1, or a wait status for command execution. Every name here is
+// that published interface and keeps its spelling.
 #pragma once
 
 #include <map>
@@ -33,9 +36,11 @@ bool set_keyvalue_file(const std::string& path, const std::string& key, const st
 // after the run. Returns the wait status, or -1 when the script could not be made.
 int system_env(const std::string& command, const std::string& directory,
                std::map<std::string, std::string> environment);
-// Runs `command` through the shell and waits for it without reading its output (a command that
-// writes to its standard output after the pipe is closed dies of SIGPIPE): 0 when it ran and
-// exited with 0, -1, logged, when it could not be started, failed or was killed.
+// Runs `command` through the shell and, despite the name, waits for it to end: "no wait" means
+// that nothing waits on its output, which is not read (a command that writes to its standard
+// output after the pipe is closed dies of SIGPIPE; start a command that must outlive the call in
+// the background, as shutdown's "-t 5" delay does). 0 when it ran and exited with 0; -1, logged,
+// when it could not be started, failed or was killed.
 int execute_no_wait(const std::string& command);
 // Runs `command` through the shell, collecting its standard output; returns the wait status,
 // or -1 when it could not be started.

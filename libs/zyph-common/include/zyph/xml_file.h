@@ -1,6 +1,7 @@
 // The edge between this system and its XML files: reading a file so that the parser stays inside
 // the file's text and within bounds of size, nesting and attributes, and telling which text a file
 // can hold.
+// Failures: false with a description of what was wrong; nothing is logged.
 #pragma once
 
 #include <tinyxml.h>

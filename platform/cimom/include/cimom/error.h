@@ -1,4 +1,5 @@
-// How the object manager's operations report what went wrong.
+// How the object manager's operations report what went wrong: each returns false (or null) and
+// fills an Error.
 #pragma once
 
 #include <string>

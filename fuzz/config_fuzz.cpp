@@ -19,6 +19,7 @@
 
 #include "fuzz_support.h"
 #include "testing.h"
+#include "xml_tree.h"
 #include "zyph/config.h"
 #include "zyph/xml_file.h"
 
@@ -41,18 +42,7 @@ bool loadAlone(const std::string& path, Values& values) {
   return loaded;
 }
 
-// The deepest element and the most attributes on one element of the tree the XML library built.
-void treeExtent(const TiXmlNode& node, int depth, ZYPH::XmlExtent& extent) {
-  for (const TiXmlNode* child = node.FirstChild(); child != nullptr; child = child->NextSibling()) {
-    const TiXmlElement* element = child->ToElement();
-    if (element == nullptr) continue;
-    extent.depth = std::max(extent.depth, depth + 1);
-    int count = 0;
-    for (const TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) ++count;
-    extent.attributes = std::max(extent.attributes, count);
-    treeExtent(*child, depth + 1, extent);
-  }
-}
+using zyph_testing::treeExtent;
 
 // What the XML library's parser reaches in the file's text, parsed as a file is read: up to the
 // first zero byte, line ends made "\n". The library keeps every element it began in its tree,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "testing.h"
+#include "xml_tree.h"
 
 namespace {
 
@@ -240,18 +241,7 @@ TEST(XmlFileTest, FilesAreReadSafelyOnASmallThreadStack) {
   EXPECT_FALSE(deeper);
 }
 
-// The deepest element and the most attributes of one element in the document's tree.
-void treeExtent(const TiXmlNode& node, int depth, ZYPH::XmlExtent& extent) {
-  for (const TiXmlNode* child = node.FirstChild(); child != nullptr; child = child->NextSibling()) {
-    const TiXmlElement* element = child->ToElement();
-    if (element == nullptr) continue;
-    extent.depth = std::max(extent.depth, depth + 1);
-    int count = 0;
-    for (const TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) ++count;
-    extent.attributes = std::max(extent.attributes, count);
-    treeExtent(*child, depth + 1, extent);
-  }
-}
+using zyph_testing::treeExtent;
 
 TEST(XmlFileTest, MeasureFollowsTheParserUpToWhereItStops) {
   // The library keeps in its tree every element it began to parse, also when it then failed.

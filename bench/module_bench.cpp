@@ -36,22 +36,26 @@ module_testing::Module& module() {
   return loaded;
 }
 
-void enumerate(benchmark::State& state, const char* provider) {
-  module_testing::Provider p(module().registration(provider));
+void enumerate(benchmark::State& state, module_testing::Provider& provider) {
   for (auto _ : state) {
     module_testing::Provider::Enumeration result;
-    p.enumerate(result);
+    provider.enumerate(result);
     benchmark::DoNotOptimize(result.instances.data());
   }
   state.SetItemsProcessed(state.iterations());
 }
 
-// Each thread enumerates through its own provider object, as concurrent requests would.
-void BM_EnumerateOperatingSystem(benchmark::State& state) { enumerate(state, kOperatingSystem); }
+// The threads enumerate through one provider object, as the runtime's adapter hands every
+// request for a provider to the one object it keeps in the provider's state block.
+void BM_EnumerateOperatingSystem(benchmark::State& state) {
+  static module_testing::Provider shared(module().registration(kOperatingSystem));
+  enumerate(state, shared);
+}
 BENCHMARK(BM_EnumerateOperatingSystem)->ThreadRange(1, 8)->UseRealTime();
 
 void BM_EnumerateComputerSystem(benchmark::State& state) {
-  enumerate(state, "ZYPH_ComputerSystem_Provider");
+  module_testing::Provider provider(module().registration("ZYPH_ComputerSystem_Provider"));
+  enumerate(state, provider);
 }
 BENCHMARK(BM_EnumerateComputerSystem);
 

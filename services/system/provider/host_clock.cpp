@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <type_traits>
 
 #include "zyph/config.h"
@@ -32,7 +33,7 @@ class Published {
   static_assert(std::is_trivially_copyable<T>::value, "kept as raw words");
 
  public:
-  // The value of the last completed write. Never blocks; copies again while a write is under way.
+  // The value of the last completed write. Takes no lock; copies again while a write is under way.
   T read() const {
     std::uint64_t words[kWords];
     for (;;) {
@@ -42,6 +43,7 @@ class Published {
       // A word stored after a writer's odd count brings that count with it (release store,
       // acquire load), so this second reading differs from the first whenever a word is new.
       if ((before & 1u) == 0 && m_sequence.load(std::memory_order_relaxed) == before) break;
+      std::this_thread::yield();  // a writer is at work: let it finish
     }
     T value;
     std::memcpy(&value, words, sizeof value);
@@ -131,9 +133,10 @@ Published<ZoneRecord> g_zone;
 // Held while the library is asked anything and a record written.
 std::mutex g_zoneWriter;
 
-// Has the library read its zone anew: a zone read to the end of tzset, its source as the
-// library found it, is recorded; a source that changed meanwhile (the library may have read
-// either version) is not. The caller holds g_zoneWriter.
+// Has the library read its zone anew and gives the record of it, with no offsets yet. The
+// source is recorded only when it is the same after tzset as before, since the library looked
+// at it in between; one that changed meanwhile (the library may have read either version) is
+// left out, so that the next call asks again. The caller holds g_zoneWriter.
 ZoneRecord readZone(const ZoneSource& source) {
   ZoneRecord record{};
   tzset();

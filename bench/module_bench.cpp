@@ -4,7 +4,8 @@
 //   taskset -c 0,1 tests/sandbox/run sh -c 'examples/appliance/install.sh / && build/normal/bench/module_bench'
 // After the table it prints the enumeration's time over its floor's (also with the two taken in
 // turns, which a busy machine disturbs least), the runtime's own share of it, each thread count's
-// throughput over one thread's (the floor's beside it), and the parts of a cold load.
+// throughput over one thread's (the floor's beside it), the same scaling measured side by side in
+// blocks, and the parts of a cold load.
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
@@ -13,12 +14,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,22 +40,26 @@ module_testing::Module& module() {
   return loaded;
 }
 
-void enumerate(benchmark::State& state, const char* provider) {
-  module_testing::Provider p(module().registration(provider));
+void enumerate(benchmark::State& state, module_testing::Provider& provider) {
   for (auto _ : state) {
     module_testing::Provider::Enumeration result;
-    p.enumerate(result);
+    provider.enumerate(result);
     benchmark::DoNotOptimize(result.instances.data());
   }
   state.SetItemsProcessed(state.iterations());
 }
 
-// Each thread enumerates through its own provider object, as concurrent requests would.
-void BM_EnumerateOperatingSystem(benchmark::State& state) { enumerate(state, kOperatingSystem); }
+// The threads enumerate through one provider object, as the runtime's adapter hands every
+// request for a provider to the one object it keeps in the provider's state block.
+void BM_EnumerateOperatingSystem(benchmark::State& state) {
+  static module_testing::Provider shared(module().registration(kOperatingSystem));
+  enumerate(state, shared);
+}
 BENCHMARK(BM_EnumerateOperatingSystem)->ThreadRange(1, 8)->UseRealTime();
 
 void BM_EnumerateComputerSystem(benchmark::State& state) {
-  enumerate(state, "ZYPH_ComputerSystem_Provider");
+  module_testing::Provider provider(module().registration("ZYPH_ComputerSystem_Provider"));
+  enumerate(state, provider);
 }
 BENCHMARK(BM_EnumerateComputerSystem);
 
@@ -115,6 +122,65 @@ void BM_InterleavedOperatingSystemAndFloor(benchmark::State& state) {
   state.counters["ratio"] = floorNs > 0 ? static_cast<double>(moduleNs) / floorNs : 0.0;
 }
 BENCHMARK(BM_InterleavedOperatingSystemAndFloor);
+
+// Lets a group of threads begin each block of work together.
+class Barrier {
+ public:
+  // Returns once `parties` threads (this one included) have called it in this round.
+  void wait(int parties) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const long round = m_round;
+    if (++m_waiting == parties) {
+      m_waiting = 0;
+      ++m_round;
+      m_passed.notify_all();
+      return;
+    }
+    m_passed.wait(lock, [&] { return m_round != round; });
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_passed;
+  int m_waiting = 0;
+  long m_round = 0;
+};
+
+// The thread scaling of the two above, measured side by side: all threads run a block of floors
+// together, then a block of enumerations through the one provider object, in turns, so that both
+// see the same moments of a shared machine. The counters give each one's wall time per call over
+// all threads and their ratio; a thread count's ratio over one thread's is how much the
+// enumeration loses to more threads beyond what its floor loses.
+void BM_OperatingSystemAndFloorInBlocks(benchmark::State& state) {
+  static module_testing::Provider shared(module().registration(kOperatingSystem));
+  static Barrier barrier;
+  const int kBlock = 500;
+  const bool timer = state.thread_index() == 0;
+  long long moduleNs = 0;
+  long long floorNs = 0;
+  for (auto _ : state) {
+    timespec start;
+    barrier.wait(state.threads());
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (int i = 0; i < kBlock; ++i) floorOfOperatingSystem();
+    barrier.wait(state.threads());
+    if (timer) floorNs += nanosecondsSince(start);
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (int i = 0; i < kBlock; ++i) {
+      module_testing::Provider::Enumeration result;
+      shared.enumerate(result);
+      benchmark::DoNotOptimize(result.instances.data());
+    }
+    barrier.wait(state.threads());
+    if (timer) moduleNs += nanosecondsSince(start);
+  }
+  if (!timer) return;
+  const double calls = static_cast<double>(state.iterations()) * kBlock * state.threads();
+  state.counters["module_us"] = moduleNs / calls / 1000.0;
+  state.counters["floor_us"] = floorNs / calls / 1000.0;
+  state.counters["ratio"] = floorNs > 0 ? static_cast<double>(moduleNs) / floorNs : 0.0;
+}
+BENCHMARK(BM_OperatingSystemAndFloorInBlocks)->ThreadRange(1, 8)->UseRealTime();
 
 // The runtime's own part of each enumeration above: the model instance it makes for the request
 // and the instance the provider makes and the runtime destroys after delivery.
@@ -251,6 +317,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (module1 > 0 && module > 0)
         std::printf("%d threads: %.0f enumerations/s, %.2f x one thread (floor %.2f x)\n", threads,
                     module, module / module1, floor1 > 0 && floor > 0 ? floor / floor1 : 0.0);
+      const double blocks1 = ratio("BM_OperatingSystemAndFloorInBlocks", 1);
+      const double blocks = ratio("BM_OperatingSystemAndFloorInBlocks", threads);
+      if (blocks1 > 0 && blocks > 0)
+        std::printf("  in blocks side by side: module/floor %.2f (one thread %.2f), so %.2f x the "
+                    "floor's scaling\n", blocks, blocks1, blocks1 / blocks);
     }
     const auto cold = m_runs.find(Key("BM_ColdLoad", 1));
     if (cold != m_runs.end()) {
@@ -267,6 +338,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   static double counter(const benchmark::UserCounters& counters, const char* name) {
     const auto found = counters.find(name);
     return found == counters.end() ? 0.0 : found->second.value;
+  }
+  double ratio(const std::string& name, long long threads) const {
+    const auto found = m_runs.find(Key(name, threads));
+    return found == m_runs.end() ? 0.0 : counter(found->second, "ratio");
   }
   double rate(const std::string& name, long long threads) const {
     const auto found = m_runs.find(Key(name, threads));

@@ -78,11 +78,10 @@ Enum_Instances_Status ZYPH_OperatingSystem_Provider::enum_instances(
 
   // The time stamps carry the offset of the host's zone at their instant, which the runtime
   // writes after the local wall-clock time of that instant.
-  const HostClock::Moment now = m_clock.now();
-  instance->LocalDateTime.set(Datetime(now.usec, now.offset));
-  instance->CurrentTimeZone.set(static_cast<sint16>(now.offset));
-  HostClock::Moment boot;
-  if (HostClock::bootTime(boot)) instance->LastBootUpTime.set(Datetime(boot.usec, boot.offset));
+  const HostClock::Reading clock = m_clock.read();
+  instance->LocalDateTime.set(Datetime(clock.now.usec, clock.now.offset));
+  instance->CurrentTimeZone.set(static_cast<sint16>(clock.now.offset));
+  if (clock.booted) instance->LastBootUpTime.set(Datetime(clock.boot.usec, clock.boot.offset));
 
   struct sysinfo stats;
   if (sysinfo(&stats) == 0) {

@@ -1,12 +1,16 @@
 // The operating-system instance's clock in a long-lived process: the offset and the local time
-// follow a zone change made through SetTimeZone, behind the module's back or through TZ, and the
-// boot time stays the same on every enumeration of one boot.
+// follow a zone change made through SetTimeZone, behind the module's back or through TZ, at once
+// and whichever provider object or thread enumerates; the boot time stays the same on every
+// enumeration of one boot.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "ZYPH_OperatingSystem.h"
 #include "module_harness.h"
@@ -17,11 +21,14 @@ using module_testing::Provider;
 
 namespace {
 
-// Zones without daylight saving time, so that their offsets hold on any date.
-const struct {
+struct Zone {
   const char* name;
   int offset;
-} kTokyo = {"Asia/Tokyo", 540}, kKolkata = {"Asia/Kolkata", 330}, kBogota = {"America/Bogota", -300};
+};
+
+// Zones without daylight saving time, so that their offsets hold on any date.
+const Zone kTokyo = {"Asia/Tokyo", 540}, kKolkata = {"Asia/Kolkata", 330},
+           kBogota = {"America/Bogota", -300};
 
 struct Reading {
   int currentTimeZone = 0;
@@ -49,33 +56,57 @@ void expectWallClockAt(const cimple::Datetime& stamp, int offset) {
   long shifted = static_cast<long>(stamp.usec() / 1000000) + offset * 60L;
   long hour = (shifted / 3600) % 24;
   EXPECT_EQ(std::stol(text.substr(8, 2)), hour) << text;
-  char suffix[8];
+  char suffix[16];
   std::snprintf(suffix, sizeof suffix, "%c%03d", offset < 0 ? '-' : '+', std::abs(offset));
   EXPECT_EQ(text.substr(21), suffix) << text;
 }
 
-void linkLocaltime(const char* zone) {
-  unlink("/etc/localtime");
-  ASSERT_EQ(symlink((std::string("/usr/share/zoneinfo/") + zone).c_str(), "/etc/localtime"), 0);
+// The offset, the local time and the boot time's local time all in the zone.
+void expectZone(const Reading& reading, const Zone& zone) {
+  EXPECT_EQ(reading.currentTimeZone, zone.offset) << zone.name;
+  expectWallClockAt(reading.local, zone.offset);
+  expectWallClockAt(reading.boot, zone.offset);
 }
 
-TEST(Clock, FollowsEveryZoneChangeWithoutARestart) {
-  for (const char* zone : {kTokyo.name, kKolkata.name, kBogota.name}) {
-    if (access((std::string("/usr/share/zoneinfo/") + zone).c_str(), R_OK) != 0)
-      GTEST_SKIP() << "the zone database lacks " << zone;
-  }
-  std::string install = std::string("rm -rf /opt/korvat && '") + ZYPH_SOURCE_DIR +
-                        "/examples/appliance/install.sh' / >/dev/null";
-  ASSERT_EQ(std::system(install.c_str()), 0);
-  unsetenv("TZ");
-  linkLocaltime(kTokyo.name);
+// Moves the link in one step, as a careful tool does, so that there is always a zone.
+void linkLocaltime(const char* zone) {
+  const char next[] = "/etc/localtime.next";
+  unlink(next);
+  ASSERT_EQ(symlink((std::string("/usr/share/zoneinfo/") + zone).c_str(), next), 0);
+  ASSERT_EQ(std::rename(next, "/etc/localtime"), 0);
+}
 
-  Module module;
-  Provider os(module.registration("ZYPH_OperatingSystem_Provider"));
+// The sample appliance installed, TZ unset and /etc/localtime a link to Tokyo's zone.
+class Clock : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const Zone& zone : {kTokyo, kKolkata, kBogota}) {
+      if (access((std::string("/usr/share/zoneinfo/") + zone.name).c_str(), R_OK) != 0)
+        GTEST_SKIP() << "the zone database lacks " << zone.name;
+    }
+    std::string install = std::string("rm -rf /opt/korvat && '") + ZYPH_SOURCE_DIR +
+                          "/examples/appliance/install.sh' / >/dev/null";
+    ASSERT_EQ(std::system(install.c_str()), 0);
+    unsetenv("TZ");
+    linkLocaltime(kTokyo.name);
+    // Loaded once the appliance is there, for the life of the process.
+    static Module loaded;
+    m_module = &loaded;
+  }
+  void TearDown() override { unsetenv("TZ"); }
+
+  const cimple::Registration* registration() const {
+    return m_module->registration("ZYPH_OperatingSystem_Provider");
+  }
+
+  Module* m_module = nullptr;
+};
+
+TEST_F(Clock, FollowsEveryZoneChangeWithoutARestart) {
+  Provider os(registration());
   Reading first = enumerate(os);
-  EXPECT_EQ(first.currentTimeZone, kTokyo.offset);
   EXPECT_EQ(first.local.offset(), kTokyo.offset);
-  expectWallClockAt(first.local, kTokyo.offset);
+  expectZone(first, kTokyo);
 
   // Through the module's own method.
   cimple::Instance* record = os.newRecord("SetTimeZone");
@@ -85,30 +116,84 @@ TEST(Clock, FollowsEveryZoneChangeWithoutARestart) {
   EXPECT_EQ(set->return_value.value, 0);
   cimple::destroy(record);
   Reading second = enumerate(os);
-  EXPECT_EQ(second.currentTimeZone, kKolkata.offset);
-  expectWallClockAt(second.local, kKolkata.offset);
-  expectWallClockAt(second.boot, kKolkata.offset);
+  expectZone(second, kKolkata);
 
   // Behind its back.
   linkLocaltime(kBogota.name);
   Reading third = enumerate(os);
-  EXPECT_EQ(third.currentTimeZone, kBogota.offset);
-  expectWallClockAt(third.local, kBogota.offset);
+  expectZone(third, kBogota);
 
-  // TZ names the zone while it is set; once it is gone the unchanged /etc/localtime counts again.
+  // TZ names the zone while it is set, each new value at once, a value seen before included;
+  // once it is gone the unchanged /etc/localtime counts again.
   setenv("TZ", kTokyo.name, 1);
-  EXPECT_EQ(enumerate(os).currentTimeZone, kTokyo.offset);
+  expectZone(enumerate(os), kTokyo);
+  setenv("TZ", kKolkata.name, 1);
+  expectZone(enumerate(os), kKolkata);
+  setenv("TZ", kTokyo.name, 1);
+  expectZone(enumerate(os), kTokyo);
+  // A value too long to be recorded is read anew on every call.
+  const std::string longPath =
+      ":/usr/share/zoneinfo/" + std::string(60, '/') + "./" + kKolkata.name;
+  setenv("TZ", longPath.c_str(), 1);
+  expectZone(enumerate(os), kKolkata);
+  expectZone(enumerate(os), kKolkata);
   unsetenv("TZ");
   Reading fourth = enumerate(os);
-  EXPECT_EQ(fourth.currentTimeZone, kBogota.offset);
-  expectWallClockAt(fourth.local, kBogota.offset);
+  expectZone(fourth, kBogota);
 
   // One boot, one boot time: whole seconds, the same instant on every enumeration.
-  for (const Reading* r : {&first, &second, &third}) {
+  for (const Reading* r : {&first, &second, &third, &fourth}) {
     EXPECT_EQ(r->boot.usec() % 1000000, 0u);
     EXPECT_EQ(r->boot.usec(), first.boot.usec());
     EXPECT_LT(r->boot.usec(), r->local.usec());
   }
+}
+
+// The C library holds one zone for the process: a provider object that saw a zone before must
+// not take the zone's return for "nothing changed" when another object had the library read
+// a different zone in between.
+TEST_F(Clock, ProviderObjectsAgreeWhenAZoneComesBack) {
+  Provider one(registration());
+  Provider other(registration());
+  expectZone(enumerate(one), kTokyo);
+  linkLocaltime(kKolkata.name);
+  expectZone(enumerate(other), kKolkata);
+  linkLocaltime(kTokyo.name);
+  expectZone(enumerate(one), kTokyo);
+  expectZone(enumerate(other), kTokyo);
+}
+
+// The link moved round three zones while another thread enumerates without pause: each move is
+// seen by the next enumeration of either thread.
+TEST_F(Clock, SeesEachRelinkAtOnceWhileAnotherThreadEnumerates) {
+  const Zone zones[] = {kTokyo, kKolkata, kBogota};
+  const int kRounds = 300;
+  std::atomic<int> round{0};  // the zone is zones[round % 3], or the next one when just moved
+  std::atomic<long> finished{0};
+  std::atomic<bool> stop{false};
+  std::thread background([&] {
+    Provider os(registration());
+    while (!stop.load()) {
+      const int at = round.load();
+      const int offset = enumerate(os).currentTimeZone;
+      if (offset != zones[at % 3].offset && offset != zones[(at + 1) % 3].offset)
+        ADD_FAILURE() << "round " << at << ": offset " << offset;
+      ++finished;
+    }
+  });
+
+  Provider os(registration());
+  for (int r = 0; r < kRounds && !HasFailure(); ++r) {
+    const Zone& zone = zones[r % 3];
+    linkLocaltime(zone.name);
+    round.store(r);
+    expectZone(enumerate(os), zone);
+    // The other thread finishes one whole enumeration in this zone before it moves on.
+    const long seen = finished.load();
+    while (finished.load() < seen + 2) std::this_thread::yield();
+  }
+  stop.store(true);
+  background.join();
 }
 
 }  // namespace

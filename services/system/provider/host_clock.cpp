@@ -9,7 +9,7 @@
 #include <thread>
 #include <type_traits>
 
-#include "zyph/config.h"
+#include "zyph/file_stamp.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "ZYPH_OperatingSystem.h"
+#include "host_setup.h"
 #include "module_harness.h"
 #include "testing.h"
 
@@ -84,9 +85,7 @@ class Clock : public ::testing::Test {
       if (access((std::string("/usr/share/zoneinfo/") + zone.name).c_str(), R_OK) != 0)
         GTEST_SKIP() << "the zone database lacks " << zone.name;
     }
-    std::string install = std::string("rm -rf /opt/korvat && '") + ZYPH_SOURCE_DIR +
-                          "/examples/appliance/install.sh' / >/dev/null";
-    ASSERT_EQ(std::system(install.c_str()), 0);
+    zyph_testing::installSampleAppliance();
     unsetenv("TZ");
     linkLocaltime(kTokyo.name);
     // Loaded once the appliance is there, for the life of the process.

@@ -9,7 +9,7 @@
 # An appliance build (ZYPH_CIMPLE_ROOT) has only the module's packages.
 #
 # Each package also has its copyright file and its changelog (packaging/: Debian's in
-# /usr/share/doc/<package>, with lintian's overrides; the RPMs' changelog is the spec file's),
+# /usr/share/doc/<package>, with lintian's overrides; the RPMs' changelog is the %changelog section that rpmbuild reads),
 # and owns /opt/korvat and what lies below, never /opt, which is the system's.
 set(ZYPH_MAINTAINER "${ZYPH_VENDOR} appliance team <appliance-team@korvat.example>" CACHE STRING
   "Maintainer of the packages, as \"Name <address>\"")

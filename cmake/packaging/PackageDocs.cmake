@@ -3,8 +3,9 @@
 # Debian's own packaging does (cpack strips the symbols). Into every Debian package it puts the files Debian expects of a
 # package: /usr/share/doc/<package>/copyright, changelog.Debian.gz (gzip -9n, so that the same
 # sources make the same package) and /usr/share/lintian/overrides/<package>; into every RPM the
-# copyright file alone (its changelog is the spec file's). The files come from packaging/,
-# written out for each package at configure time into CPACK_ZYPH_PACKAGING_DIR/<package>.
+# copyright file alone (its changelog is the %changelog section rpmbuild reads). The files come
+# from packaging/, written out for each package at configure time into
+# CPACK_ZYPH_PACKAGING_DIR/<package>.
 foreach(component IN LISTS CPACK_COMPONENTS_ALL)
   string(TOUPPER "${component}" upper)
   set(stage "${CPACK_TEMPORARY_DIRECTORY}/${component}")

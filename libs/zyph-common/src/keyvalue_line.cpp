@@ -1,7 +1,5 @@
 #include "keyvalue_line.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>

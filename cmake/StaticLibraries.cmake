@@ -7,8 +7,11 @@
 # functions that those call. Debian builds the archives as position-independent executable
 # code, which a shared object can hold only when the symbols it refers to stay inside that
 # object: the provider module binds its own symbols to itself and exports only its entry points,
-# so it links. (Boost.Filesystem's archive refers to a C++ library object and cannot be linked
-# in.) Where an archive is missing, the shared library is used as before.
+# so it links. Boost.Filesystem's archive cannot be linked in: its objects reach data of other
+# libraries directly (the C++ library's std::nothrow, Boost.System's error categories as unique
+# symbols, which stay global), as only a program may, and the link fails. The module therefore
+# needs the shared Boost.Filesystem. Where an archive is missing, the shared library is used as
+# before.
 find_library(ZYPH_BOOST_REGEX_ARCHIVE NAMES libboost_regex.a
   DOC "Static archive of Boost.Regex, linked so that ICU is not loaded")
 add_library(zyph::regex INTERFACE IMPORTED)

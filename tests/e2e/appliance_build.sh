@@ -5,6 +5,9 @@
 # and its MOF and registration files come out as in this build. Then installs it as an appliance
 # does and, in the host sandbox, lays module and runtime side by side in /opt/korvat/lib and opens
 # the module from there with nothing to help the loader: no LD_LIBRARY_PATH, no loader-cache entry.
+# The runtime's headers are not warning-clean, so the stand-in's get one that warns under -Wextra:
+# the build (with -Werror) must still pass and print no warning. A runtime whose libraries are in
+# lib64 alone is refused at configure, with a message that says what to do.
 #   appliance_build.sh SOURCE_DIR BUILD_DIR OPEN_PROBE
 # Exit status 77 (SKIP) when the sandbox cannot be made.
 set -eu
@@ -26,9 +29,33 @@ printf '%s\n' "$adapter" | grep -q '(NEEDED).*\[libcimple\.so\]' ||
     { echo "the installed adapter does not need libcimple.so by that name"; exit 1; }
 ! printf '%s\n' "$adapter" | grep -qE '\((RUNPATH|RPATH)\)' ||
     { echo "the installed adapter has a search path of its own"; exit 1; }
+
+# A runtime installed by its own configure's default on x86-64, its libraries in lib64: refused.
+cp -R "$work/runtime" "$work/runtime64"
+mv "$work/runtime64/lib" "$work/runtime64/lib64"
+if cmake -S "$source_dir" -B "$work/build64" -DZYPH_CIMPLE_ROOT="$work/runtime64" \
+    >"$work/configure64.log" 2>&1; then
+    echo "a runtime with its libraries in lib64 only was accepted:"; cat "$work/configure64.log"; exit 1
+fi
+# CMake wraps the message's lines.
+case $(tr -s ' \n' '  ' <"$work/configure64.log") in
+    *"libcimple.so is in $work/runtime64/lib64,"*"would not load"*"--libdir=$work/runtime64/lib "*) ;;
+    *) echo "refusing a runtime in lib64 does not say why and what to do:"
+       cat "$work/configure64.log"; exit 1 ;;
+esac
+
+# A header of the runtime's that warns, as the real runtime's do (an unused parameter).
+printf '#pragma once\ninline int zyph_probe_unused(int unused) { return 0; }\n' \
+    >"$work/runtime/include/cimple/warning_probe.h"
+sed -i '1a #include "cimple/warning_probe.h"' "$work/runtime/include/cimple/cimple.h"
 cmake -S "$source_dir" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZYPH_WERROR=ON \
     -DZYPH_CIMPLE_ROOT="$work/runtime" >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
+for option in ZYPH_BUILD_TESTS ZYPH_BENCHMARKS; do
+    grep -qx "$option:BOOL=OFF" "$work/build/CMakeCache.txt" ||
+        { echo "the appliance build's cache does not show $option off"; exit 1; }
+done
 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+! grep -q 'warning' "$work/build.log" || { echo "the appliance build warned:"; cat "$work/build.log"; exit 1; }
 module=$work/build/services/system/provider/libZYPH_System_Module.so
 [ -f "$module" ] || { echo "no module built"; exit 1; }
 nm -D "$module" | grep -q ' U __cimple_version_1_1_0$' || { echo "module does not refer to the runtime version"; exit 1; }

@@ -3,7 +3,8 @@
 # - as a user who is not root it installs nothing and prints one command that works even where
 #   the package lists are still empty, and that brings no recommended packages;
 # - as root it runs that command itself, prints two lines and keeps apt's output in
-#   build/setup.log beside the checkout; when apt fails, it says so and names the log.
+#   build/setup.log beside the checkout; when apt fails, it says so and names the log;
+# - `setup appliance` asks for what the appliance build needs and for none of the test tools.
 #   setup_test.sh SOURCE_DIR
 set -eu
 source_dir=$1
@@ -28,10 +29,10 @@ STUB
 chmod +x "$stubs/id" "$stubs/dpkg-query" "$stubs/apt-get"
 export STUB_CALLS="$work/calls"
 
-# run UID: runs the copied script over the stubs; sets out and rc.
+# run UID [MODE]: runs the copied script over the stubs; sets out and rc.
 run() {
     set +e
-    out=$(STUB_UID=$1 PATH="$stubs:$PATH" sh "$work/checkout/scripts/setup" 2>&1)
+    out=$(STUB_UID=$1 PATH="$stubs:$PATH" sh "$work/checkout/scripts/setup" ${2:+"$2"} 2>&1)
     rc=$?
     set -e
 }
@@ -44,6 +45,17 @@ case "$command" in
     *) echo "FAIL: the printed command does not update the lists first, takes recommends or lacks a package: $out"; exit 1 ;;
 esac
 case "$out" in *"apt-get ran"*) echo "FAIL: apt-get ran as a user"; exit 1 ;; esac
+
+run 1000 appliance
+[ $rc -eq 1 ] || { echo "FAIL: exit $rc as a user in appliance mode, expected 1: $out"; exit 1; }
+appliance=" $(printf '%s\n' "$out" | sed -n 's/^Run as root: apt-get update && apt-get install -y --no-install-recommends//p') "
+for p in g++ make cmake libboost-regex-dev libboost-thread-dev libboost-filesystem-dev libssl-dev \
+    libtinyxml-dev; do
+    case "$appliance" in *" $p "*) ;; *) echo "FAIL: appliance mode lacks $p: $out"; exit 1 ;; esac
+done
+for p in libgtest-dev libgmock-dev libbenchmark-dev libc6-dbg rpm clang; do
+    case "$appliance" in *" $p "*) echo "FAIL: appliance mode installs $p: $out"; exit 1 ;; esac
+done
 
 log=$work/checkout/build/setup.log
 run 0

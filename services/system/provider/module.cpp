@@ -49,6 +49,8 @@ AdapterState operatingSystemAdapterState;
 
 void* letter(char c) { return reinterpret_cast<void*>(static_cast<long>(c)); }
 
+// The interface object (kind 'I' or 'M') that the adapter hands out for `registration`; the
+// caller holds factoryLock.
 void* createInterface(AdapterState& state, Registration& registration, void* broker,
                       void* context, char kind) {
   void* mi = nullptr;
@@ -97,34 +99,50 @@ CmpiStatus refuseModify(void*, const void*, const void*, const void*, const void
   return {kCmpiNotSupported, nullptr};
 }
 
-// A provider's copy of the adapter's instance table, with modifyInstance refused; made from the
-// first table of a version that has that entry, then kept.
-struct GuardedTable {
+// What a provider's instance factory hands out in place of the adapter's interface object: an
+// object of the module's own, which the adapter never writes, with the adapter's handle and a copy
+// of the adapter's table in which modifyInstance is refused. The adapter resets its own object to
+// its own table on every factory call, so a request made on that object while another thread
+// calls the factory could reach the adapter's modifyInstance; on this one it cannot. The copy is
+// made from the first table of a version that has that entry, then kept; table and object live as
+// long as the module, so they stay valid for every request on any object handed out.
+struct GuardedInterface {
   bool made;
   CmpiInstanceTable table;
+  CmpiInstanceInterface mi;
 };
-GuardedTable computerSystemTable;
-GuardedTable operatingSystemTable;
-// Orders the factories' writes of the tables and of the interface objects' table pointers.
-std::mutex guardLock;
+GuardedInterface computerSystemInterface;
+GuardedInterface operatingSystemInterface;
+// Held for a whole factory call: the adapter's writes of the state blocks, and the module's of its
+// own tables and objects, happen one factory call at a time.
+std::mutex factoryLock;
 
-// The instance interface of `registration`, pointing at `guarded` instead of the adapter's own
-// table. The adapter sets its own table again on every call, so the table pointer is set after
-// every call; a table of a version without modifyInstance is left as it is.
+// The instance interface of `registration`: `guarded`'s object, or the adapter's as it is when it
+// has no table of a version with modifyInstance. Requests on the object handed out before may run
+// on other threads meanwhile: they only read it, and it is written only when the adapter's handle
+// changes, which the adapter never does for one state block.
 void* createGuardedInstanceInterface(AdapterState& state, Registration& registration,
-                                     GuardedTable& guarded, void* broker, void* context) {
-  std::lock_guard<std::mutex> lock(guardLock);
+                                     GuardedInterface& guarded, void* broker, void* context) {
+  std::lock_guard<std::mutex> lock(factoryLock);
   CmpiInstanceInterface* mi = static_cast<CmpiInstanceInterface*>(
       createInterface(state, registration, broker, context, 'I'));
-  if (!mi || !mi->ft || mi->ft == &guarded.table) return mi;
+  if (!mi || !mi->ft) return mi;
   if (mi->ft->ftVersion < kCmpiVersion || mi->ft->miVersion < kCmpiVersion) return mi;
   if (!guarded.made) {
     guarded.table = *mi->ft;
     guarded.table.modifyInstance = refuseModify;
+    guarded.mi.ft = &guarded.table;
     guarded.made = true;
   }
-  mi->ft = &guarded.table;
-  return mi;
+  if (guarded.mi.hdl != mi->hdl) guarded.mi.hdl = mi->hdl;
+  return &guarded.mi;
+}
+
+// The method interface of `registration`, as the adapter gives it.
+void* createMethodInterface(AdapterState& state, Registration& registration, void* broker,
+                            void* context) {
+  std::lock_guard<std::mutex> lock(factoryLock);
+  return createInterface(state, registration, broker, context, 'M');
 }
 
 }  // namespace
@@ -136,25 +154,25 @@ ZYPH_EXPORT Registration* cimple_module() { return registrations; }
 ZYPH_EXPORT void* ZYPH_ComputerSystem_Provider_Create_InstanceMI(void* broker, void* context,
                                                                  void* /*status*/) {
   return createGuardedInstanceInterface(computerSystemAdapterState, computerSystemRegistration,
-                                        computerSystemTable, broker, context);
+                                        computerSystemInterface, broker, context);
 }
 
 ZYPH_EXPORT void* ZYPH_ComputerSystem_Provider_Create_MethodMI(void* broker, void* context,
                                                                void* /*status*/) {
-  return createInterface(computerSystemAdapterState, computerSystemRegistration, broker, context,
-                         'M');
+  return createMethodInterface(computerSystemAdapterState, computerSystemRegistration, broker,
+                               context);
 }
 
 ZYPH_EXPORT void* ZYPH_OperatingSystem_Provider_Create_InstanceMI(void* broker, void* context,
                                                                   void* /*status*/) {
   return createGuardedInstanceInterface(operatingSystemAdapterState, operatingSystemRegistration,
-                                        operatingSystemTable, broker, context);
+                                        operatingSystemInterface, broker, context);
 }
 
 ZYPH_EXPORT void* ZYPH_OperatingSystem_Provider_Create_MethodMI(void* broker, void* context,
                                                                 void* /*status*/) {
-  return createInterface(operatingSystemAdapterState, operatingSystemRegistration, broker,
-                         context, 'M');
+  return createMethodInterface(operatingSystemAdapterState, operatingSystemRegistration, broker,
+                               context);
 }
 
 }  // extern "C"

@@ -5,8 +5,10 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cmpi/cmpi.h"
@@ -100,10 +102,13 @@ TEST(Factories, AnswerModifyThemselvesAndKeepTheRestOfTheAdaptersInterface) {
     ASSERT_NE(factory, nullptr);
 
     handOut(kCMPIVersion);
-    // The adapter sets its own table again on every call: the module's must be set every time.
+    // The adapter sets its own table again on every call: every call hands out the module's.
+    CMPIInstanceMI* first = nullptr;
     for (int round = 0; round < 2; ++round) {
       CMPIInstanceMI* mi = static_cast<CMPIInstanceMI*>(factory(nullptr, nullptr, nullptr));
       ASSERT_NE(mi, nullptr);
+      if (round == 0) first = mi;
+      EXPECT_EQ(mi, first) << "one interface object per provider, on every call";
       void* block = calls()->back().state;
       const CMPIInstanceMIFT* own = static_cast<const CMPIInstanceMIFT*>(block);
       EXPECT_EQ(mi->hdl, block) << "the adapter's handle is kept";
@@ -133,6 +138,76 @@ TEST(Factories, AnswerModifyThemselvesAndKeepTheRestOfTheAdaptersInterface) {
     EXPECT_EQ(mi->ft, static_cast<const CMPIInstanceMIFT*>(calls()->back().state));
   }
   handOut(0);
+}
+
+// The adapter resets its interface object to its own table on every factory call, and object
+// managers make requests on one thread while calling a factory on another. No modify made then may
+// reach the adapter's modifyInstance: the object handed out is one that the adapter never writes.
+TEST(Factories, LeaveNoModifyAWayIntoTheAdapterWhileAnotherThreadCallsThem) {
+  module_testing::Module module;
+  ASSERT_NE(fakeAdapter(), nullptr) << "the module did not load the recording adapter";
+  Calls calls = fakeFunction<Calls>("fake_adapter_calls");
+  FakeAdapterHandOut handOut = fakeFunction<FakeAdapterHandOut>("fake_adapter_hand_out");
+  FakeAdapterLinger linger = fakeFunction<FakeAdapterLinger>("fake_adapter_linger");
+  FakeAdapterModifyCalls modifyCalls =
+      fakeFunction<FakeAdapterModifyCalls>("fake_adapter_modify_calls");
+
+  struct Provider {
+    Factory factory;
+    CMPIInstanceMI* mi;
+    const void* block;
+  } providers[2];
+  const char* names[2] = {"ZYPH_ComputerSystem_Provider_Create_InstanceMI",
+                          "ZYPH_OperatingSystem_Provider_Create_InstanceMI"};
+  handOut(kCMPIVersion);
+  for (int p = 0; p < 2; ++p) {
+    providers[p].factory = reinterpret_cast<Factory>(module.symbol(names[p]));
+    ASSERT_NE(providers[p].factory, nullptr) << names[p];
+    providers[p].mi = static_cast<CMPIInstanceMI*>(providers[p].factory(nullptr, nullptr, nullptr));
+    ASSERT_NE(providers[p].mi, nullptr) << names[p];
+    providers[p].block = calls()->back().state;
+  }
+  linger(4);
+  const int entered = modifyCalls();
+
+  const int kFactoryThreads = 2;  // per provider
+  const int kCallsPerThread = 2000;
+  const int kModifyThreads = 2;  // per provider
+  std::atomic<int> factoriesRunning{2 * kFactoryThreads};
+  std::atomic<long> modifies{0};
+  std::atomic<long> wrongAnswers{0};
+  std::atomic<long> otherObjects{0};
+  std::vector<std::thread> threads;
+  for (const Provider& provider : providers) {
+    for (int t = 0; t < kFactoryThreads; ++t) {
+      threads.emplace_back([&] {
+        for (int i = 0; i < kCallsPerThread; ++i) {
+          CMPIInstanceMI* mi =
+              static_cast<CMPIInstanceMI*>(provider.factory(nullptr, nullptr, nullptr));
+          if (mi != provider.mi || mi->hdl != provider.block) ++otherObjects;
+        }
+        --factoriesRunning;
+      });
+    }
+    for (int t = 0; t < kModifyThreads; ++t) {
+      threads.emplace_back([&] {
+        CMPIInstanceMI* mi = provider.mi;
+        do {
+          CMPIStatus status =
+              mi->ft->modifyInstance(mi, nullptr, nullptr, nullptr, nullptr, nullptr);
+          if (status.rc != CMPI_RC_ERR_NOT_SUPPORTED) ++wrongAnswers;
+          ++modifies;
+        } while (factoriesRunning.load() > 0);
+      });
+    }
+  }
+  for (std::thread& thread : threads) thread.join();
+  linger(0);
+  handOut(0);
+
+  EXPECT_EQ(modifyCalls() - entered, 0) << "modifies that reached the adapter's modifyInstance";
+  EXPECT_EQ(wrongAnswers.load(), 0) << "of " << modifies.load() << " modifies";
+  EXPECT_EQ(otherObjects.load(), 0) << "factory calls that handed out another interface object";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A stand-in for the runtime's CMPI adapter that records how it was called and, on request, hands
 // out an instance interface of its own. A test puts it in front of the real adapter with
 // LD_LIBRARY_PATH.
+#include <atomic>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "cmpi/cmpi.h"
@@ -17,7 +19,8 @@ std::vector<FakeAdapterCall>& calls() {
 }
 
 int handOutVersion = 0;
-int modifyCalls = 0;
+int lingerYields = 0;
+std::atomic<int> modifyCalls{0};
 
 // What the fake keeps in the caller's state block.
 struct FakeState {
@@ -60,12 +63,15 @@ extern "C" FAKE_ADAPTER_EXPORT int cimple_cmpi_adapter(void* kind, void* state, 
                      static_cast<const char*>(provider_name), reinterpret_cast<long>(interface_kind),
                      mi, mi != nullptr ? *mi : reinterpret_cast<void*>(1)});
   if (handOutVersion == 0 || reinterpret_cast<long>(interface_kind) != 'I' || !mi) return 0;
-  FakeState* fake = new (state) FakeState{
+  FakeState* fake = static_cast<FakeState*>(state);
+  new (state) FakeState{
       {handOutVersion, handOutVersion, "fake", cleanup, names, instances, get, create, modify,
        remove, query},
-      {state, nullptr}};
-  fake->mi.ft = &fake->table;
+      {state, &fake->table}};
   *mi = &fake->mi;
+  // Work after the reset, as the runtime's adapter has: it leaves the reset object in place for a
+  // while before the caller can do anything about it.
+  for (int i = 0; i < lingerYields; ++i) std::this_thread::yield();
   return 0;
 }
 
@@ -75,4 +81,6 @@ extern "C" FAKE_ADAPTER_EXPORT const std::vector<FakeAdapterCall>* fake_adapter_
 
 extern "C" FAKE_ADAPTER_EXPORT void fake_adapter_hand_out(int version) { handOutVersion = version; }
 
-extern "C" FAKE_ADAPTER_EXPORT int fake_adapter_modify_calls() { return modifyCalls; }
+extern "C" FAKE_ADAPTER_EXPORT void fake_adapter_linger(int yields) { lingerYields = yields; }
+
+extern "C" FAKE_ADAPTER_EXPORT int fake_adapter_modify_calls() { return modifyCalls.load(); }

@@ -36,19 +36,51 @@ refuse() {
     [ "$(wc -l </tmp/e2e-stderr)" -eq 1 ] || fail "$name: expected one line on standard error: $(cat /tmp/e2e-stderr)"
 }
 
-"$here/../../examples/appliance/install.sh" /
-rm -rf /etc/network  # a Red Hat-style host, whatever the machine's own /etc holds
+source_dir=$(cd "$here/../.." && pwd)
+notice='cimom: this host has no appliance files where the module looks'
 
-# Every example of the help runs as shown, from the module's folder, with the sandbox's host name.
-examples=$("$cimom" --help | sed -n 's/^      \(cimom .*\)$/\1/p')
-[ "$(wc -l <<<"$examples")" -ge 7 ] || fail "the help shows too few examples: $examples"
-tools=$(mktemp -d)
-ln -s "$(readlink -f "$cimom")" "$tools/cimom"
+# A host that is no appliance: the tool says so in one line, before the module's own errors.
+rm -rf /opt/korvat
+"$cimom" "$module" enumerate ZYPH_OperatingSystem >/dev/null 2>/tmp/e2e-stderr
+first=$(sed -n 1p /tmp/e2e-stderr)
+if [ "$first" != "$notice (missing: /opt/korvat/etc/zyph/zyph.xml, /opt/korvat/var/lib/zyph/system/service.xml); the module's configuration errors follow, and its answers lack the appliance's values" ] ||
+    [ "$(wc -l </tmp/e2e-stderr)" -le 1 ]; then
+    fail "no appliance: the notice does not come first, before the module's errors: $(cat /tmp/e2e-stderr)"
+fi
+
+"$source_dir/examples/appliance/install.sh" /
+rm -rf /etc/network  # a Red Hat-style host, whatever the machine's own /etc holds
+mv /opt/korvat/var/lib/zyph/system/service.xml /tmp/e2e-service.xml
+"$cimom" "$module" classes >/dev/null 2>/tmp/e2e-stderr
+grep -qF "$notice (missing: /opt/korvat/var/lib/zyph/system/service.xml);" /tmp/e2e-stderr ||
+    fail "the notice does not name the one missing file: $(cat /tmp/e2e-stderr)"
+mv /tmp/e2e-service.xml /opt/korvat/var/lib/zyph/system/service.xml
+"$cimom" "$module" classes >/dev/null 2>/tmp/e2e-stderr
+! grep -qF "$notice" /tmp/e2e-stderr || fail "a notice on an appliance: $(cat /tmp/e2e-stderr)"
+
+# Every example of the help runs as shown, from the checkout's root, with the sandbox's host
+# name, once the two names are set as the help says (the build folder for the help's
+# build/normal).
+build=$(realpath --relative-to="$source_dir" "$(dirname "$cimom")/../..")
+settings=$("$cimom" --help | sed -n 's/^    \(cimom=.*\|module=.*\)$/\1/p' | sed "s|=build/normal/|=$build/|")
+# shellcheck disable=SC2016  # the examples' own $cimom and $module, matched as written
+examples=$("$cimom" --help | sed -n 's/^      \(\$cimom \$module .*\)$/\1/p')
+[ "$(wc -l <<<"$examples")" -ge 8 ] || fail "the help shows too few examples: $examples"
+tool=$cimom built_module=$module
+(cd "$source_dir" && eval "$settings" && [ "$cimom" -ef "$tool" ] && [ "$module" -ef "$built_module" ]) ||
+    fail "the help's names are not the tool and the module: $settings"
 while IFS= read -r example; do
-    out=$(cd "$(dirname "$module")" && PATH="$tools:$PATH" sh -c "$example" 2>&1)
+    out=$(cd "$source_dir" && sh -c "$settings
+$example" 2>&1)
     [ $? -eq 0 ] && [ -n "$out" ] || fail "help example failed: $example: $out"
 done <<<"$examples"
-rm -rf "$tools"
+
+# The help lists every method of the operating system's class.
+help_methods=$("$cimom" --help | sed -n '/^Methods of ZYPH_OperatingSystem/,/^Loading/p')
+for method in $("$cimom" "$module" describe ZYPH_OperatingSystem --all 2>/dev/null |
+                sed -n 's/^    [a-z0-9]* \([A-Za-z]*\)(.*/\1/p'); do
+    grep -Eq "^  (.*[ ,])?$method([ ,]|\$)" <<<"$help_methods" || fail "the help lacks the method $method"
+done
 hostname e2e-appliance 2>/dev/null || echo e2e-appliance >/proc/sys/kernel/hostname
 export ZYPH_LOG_LEVEL=error
 
@@ -89,6 +121,17 @@ expect "SetTimeZone" 0 '^return_value = 0;$' invoke ZYPH_OperatingSystem SetTime
 grep -qx 'ZONE="Europe/Berlin"' /etc/sysconfig/clock || fail "clock file: $(cat /etc/sysconfig/clock)"
 [ "$(readlink /etc/localtime)" = /usr/share/zoneinfo/Europe/Berlin ] || fail "localtime: $(readlink /etc/localtime)"
 expect "GetTimeZone after SetTimeZone" 0 '^Timezone = "Europe/Berlin";$' invoke ZYPH_OperatingSystem gettimezone
+clock_before=$(cat /etc/sysconfig/clock)
+refuse "a zero byte in a value" 2 invoke ZYPH_OperatingSystem SetTimeZone 'TimeZone="Asia/Tokyo\x00junk"'
+grep -q 'holds the zero byte' /tmp/e2e-stderr || fail "the zero byte refused without saying why: $(cat /tmp/e2e-stderr)"
+if [ "$(cat /etc/sysconfig/clock)" != "$clock_before" ] ||
+    [ "$(readlink /etc/localtime)" != /usr/share/zoneinfo/Europe/Berlin ]; then
+    fail "a refused zero byte changed the zone: $(cat /etc/sysconfig/clock)"
+fi
+refuse "a zero byte in a key" 2 get "${os_path%\"}\\x00\""
+expect "get by a URL as wbemcli takes it" 0 "^// $os_path\$" gi "http://root:pw@localhost:5988/root/cimv2:$os_path"
+expect "get by a path as wbemcli prints it" 0 "^// $os_path\$" gi "localhost:5988/root/cimv2:$os_path"
+refuse "another namespace" 4 ei root/interop:ZYPH_OperatingSystem
 expect "SetTimeZone refuses a path" 6 '^return_value = 1;$' invoke ZYPH_OperatingSystem SetTimeZone TimeZone=../../etc/passwd
 [ "$(readlink /etc/localtime)" = /usr/share/zoneinfo/Europe/Berlin ] || fail "a refused zone changed localtime"
 

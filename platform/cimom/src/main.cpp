@@ -1,4 +1,7 @@
 // cimom: loads a provider module and makes one request of it, for people at a terminal.
+#include <strings.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -28,28 +31,36 @@ const char kHelp[] =
     "Usage: cimom MODULE.so COMMAND [ARGUMENTS] [OPTIONS]\n"
     "Loads the provider module MODULE.so (a path; a bare name is a file in the working\n"
     "directory) and makes one request of it, as a CIM object manager would. Options may\n"
-    "stand anywhere on the line. The examples run as shown in the host sandbox over the\n"
-    "sample appliance (host name zyph-sandbox).\n"
+    "stand anywhere on the line.\n"
+    "\n"
+    "The examples run as shown over the sample appliance (host name zyph-sandbox), from\n"
+    "the checkout's root in the host sandbox, in the shell that this opens there:\n"
+    "    tests/sandbox/run sh -c 'examples/appliance/install.sh / && exec sh'\n"
+    "once the tool and the module are named (the packages install them as\n"
+    "/opt/korvat/bin/cimom and /opt/korvat/lib/libZYPH_System_Module.so):\n"
+    "    cimom=build/normal/platform/cimom/cimom\n"
+    "    module=build/normal/services/system/provider/libZYPH_System_Module.so\n"
     "\n"
     "Commands (short forms as CIM clients write them):\n"
     "  classes                          the classes of the module, one a line\n"
-    "      cimom ./libZYPH_System_Module.so classes\n"
+    "      $cimom $module classes\n"
     "  describe CLASS [--all]           CLASS as a MOF class declaration; --all adds the\n"
     "                                   inherited features\n"
-    "      cimom ./libZYPH_System_Module.so describe ZYPH_OperatingSystem\n"
+    "      $cimom $module describe ZYPH_OperatingSystem\n"
     "  enumerate, ei CLASS [--json|--names]\n"
     "                                   every instance of CLASS and its subclasses, as MOF\n"
     "                                   instance blocks (each after a comment with its path)\n"
     "                                   or a JSON array; --names prints only their paths\n"
-    "      cimom ./libZYPH_System_Module.so enumerate ZYPH_ComputerSystem --json\n"
+    "      $cimom $module enumerate ZYPH_ComputerSystem --json\n"
+    "      $cimom $module ei http://localhost:5988/root/cimv2:ZYPH_ComputerSystem\n"
     "  ein CLASS [--json]               the same as enumerate CLASS --names\n"
-    "      cimom ./libZYPH_System_Module.so ein ZYPH_OperatingSystem\n"
+    "      $cimom $module ein ZYPH_OperatingSystem\n"
     "  get, gi PATH [--json]            the instance at PATH, an instance path as --names\n"
     "  get, gi CLASS KEY=VALUE... [--json]\n"
     "                                   prints it, or given by every key of CLASS\n"
-    "      cimom ./libZYPH_System_Module.so get "
+    "      $cimom $module get "
     "'ZYPH_ComputerSystem.CreationClassName=\"ZYPH_ComputerSystem\",Name=\"zyph-sandbox\"'\n"
-    "      cimom ./libZYPH_System_Module.so gi ZYPH_ComputerSystem Name=zyph-sandbox "
+    "      $cimom $module gi ZYPH_ComputerSystem Name=zyph-sandbox "
     "CreationClassName=ZYPH_ComputerSystem\n"
     "  modify PATH|CLASS NAME=VALUE...  asks the provider to change the instance at PATH (or\n"
     "                                   given by its keys) to these property values\n"
@@ -57,7 +68,12 @@ const char kHelp[] =
     "                                   calls METHOD (of the instance at PATH) with these\n"
     "                                   in-parameters and prints its return_value and\n"
     "                                   out-parameters\n"
-    "      cimom ./libZYPH_System_Module.so invoke ZYPH_OperatingSystem GetTimeZone\n"
+    "      $cimom $module invoke ZYPH_OperatingSystem GetTimeZone\n"
+    "\n"
+    "A CLASS or PATH may follow the namespace root/cimv2 and a colon\n"
+    "(root/cimv2:ZYPH_OperatingSystem), and that a host as wbemcli takes one,\n"
+    "http[s]://[USER:PASSWORD@]HOST[:PORT]/, or prints one, HOST:PORT/. Scheme, host, port\n"
+    "and user are ignored; another namespace is refused (exit 4).\n"
     "\n"
     "Methods of ZYPH_OperatingSystem (libZYPH_System_Module.so):\n"
     "  GetTimeZone                   reads the host's time zone\n"
@@ -65,15 +81,18 @@ const char kHelp[] =
     "                                /etc/localtime\n"
     "  Shutdown, Reboot              CHANGE THE HOST: run /sbin/shutdown; the machine stops\n"
     "                                or restarts five seconds later\n"
+    "  GetOVFEnvContent, RequestStateChange\n"
+    "                                refused by the module (CIM error 7, exit 1)\n"
     "Loading that module also creates provider/provider-runtime.xml and data/ under\n"
     "/opt/korvat/var/lib/zyph/system when service.xml is there. Every other request only\n"
     "reads; the module refuses every modify.\n"
     "\n"
     "Class, method, property and parameter names ignore letter case; each name may be given\n"
     "once. Values: integers in decimal and in range for their type; true or false; text as it\n"
-    "stands, or in double quotes as in an instance path (with \\\" \\\\ \\n \\t escapes);\n"
-    "date-times in CIM form, yyyymmddhhmmss.mmmmmm+UUU (UUU: minutes from UTC, sign + or -)\n"
-    "or ddddddddhhmmss.mmmmmm:000 for an interval; arrays as comma-separated lists.\n"
+    "stands, or in double quotes as in an instance path (with \\\" \\\\ \\n \\t \\xHH escapes;\n"
+    "not \\x00, since a CIM string cannot carry a zero byte); date-times in CIM form,\n"
+    "yyyymmddhhmmss.mmmmmm+UUU (UUU: minutes from UTC, sign + or -) or\n"
+    "ddddddddhhmmss.mmmmmm:000 for an interval; arrays as comma-separated lists.\n"
     "\n"
     "Options:\n"
     "  --json        JSON output (enumerate, get, invoke)\n"
@@ -85,12 +104,23 @@ const char kHelp[] =
     "Exit codes:\n"
     "  0  success (for invoke: the method's return_value is 0)\n"
     "  1  the provider failed or refused the request (its CIM status is shown)\n"
-    "  2  bad command line\n"
+    "  2  bad command line, or a path or quoted value that does not read (\\x00 included)\n"
     "  3  the module does not load, or lacks an entry point\n"
-    "  4  unknown class, method, property or parameter, or no provider for the class\n"
-    "  5  a value that does not parse as its type, is given twice, or is not allowed where\n"
-    "     it is given\n"
+    "  4  unknown namespace, class, method, property or parameter, or no provider for the\n"
+    "     class\n"
+    "  5  a key that is missing, or a value that does not parse as its type, is given twice,\n"
+    "     or is not allowed where it is given\n"
     "  6  the method ran and its return_value is not 0 (the output shows it)\n";
+
+// The namespace that the tool serves, as object managers register the module's classes.
+const char kNamespace[] = "root/cimv2";
+
+// The appliance's module, and the framework's files that it reads as it loads.
+const char kApplianceModule[] = "libZYPH_System_Module.so";
+const char* const kApplianceFiles[] = {
+    "/opt/korvat/etc/zyph/zyph.xml",
+    "/opt/korvat/var/lib/zyph/system/service.xml",
+};
 
 int report(const std::string& message, int code) {
   std::fprintf(stderr, "cimom: %s\n", message.c_str());
@@ -110,10 +140,35 @@ int usage(const std::string& message) {
   return report(message + " (see cimom --help)", kExitUsage);
 }
 
+// True when `module` names the appliance's module file, and it is there.
+bool isApplianceModule(const std::string& module) {
+  std::string::size_type slash = module.rfind('/');
+  return module.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos,
+                        kApplianceModule) == 0 &&
+         access(module.c_str(), F_OK) == 0;
+}
+
+// Says in one line on standard error, before the module's own complaints, that this host lacks
+// the framework's files which the appliance's module reads; prints nothing where they are.
+void noticeMissingApplianceFiles() {
+  std::string missing;
+  for (const char* file : kApplianceFiles) {
+    if (access(file, F_OK) == 0) continue;
+    missing += missing.empty() ? "" : ", ";
+    missing += file;
+  }
+  if (missing.empty()) return;
+  std::fprintf(stderr,
+               "cimom: this host has no appliance files where the module looks (missing: %s); "
+               "the module's configuration errors follow, and its answers lack the appliance's "
+               "values\n",
+               missing.c_str());
+}
+
 struct CommandLine {
   std::string module;
   std::string command;
-  std::string target;  // a class, or an instance path
+  cimom::ObjectPath target;  // a class, or an instance path
   std::string method;
   std::vector<cimom::NamedValue> values;
   bool json = false;
@@ -175,9 +230,11 @@ std::string parse(int argc, char** argv, CommandLine& line) {
   if (shape->target) {
     if (next == positional.size() || (shape->method && next + 1 == positional.size()))
       return line.command + " needs " + (shape->method ? "a class and a method" : "a class");
-    line.target = positional[next++];
-    if (!shape->path && line.target.find_first_of(".=") != std::string::npos)
-      return line.command + " needs a class, not " + line.target;
+    const std::string& target = positional[next++];
+    std::string problem;
+    if (!cimom::parseObjectPath(target, line.target, problem)) return problem;
+    if (!shape->path && !line.target.keys.empty())
+      return line.command + " needs a class, not " + target;
   }
   if (shape->method) line.method = positional[next++];
   for (; next < positional.size(); ++next) {
@@ -228,6 +285,12 @@ bool returnedZero(const cimple::Instance* record) {
 }
 
 int run(const CommandLine& line) {
+  const std::string& name_space = line.target.name_space;
+  if (!name_space.empty() && strcasecmp(name_space.c_str(), kNamespace) != 0)
+    return report("namespace " + name_space + " is not served: cimom serves " + kNamespace +
+                      " only, where object managers register the module's classes",
+                  kExitUnknownName);
+  if (isApplianceModule(line.module)) noticeMissingApplianceFiles();
   cimom::Error error;
   std::unique_ptr<cimom::Module> module = cimom::Module::open(line.module, error);
   if (!module) return report(error);
@@ -239,11 +302,8 @@ int run(const CommandLine& line) {
   }
 
   // The target's keys come first, then those given by name.
-  std::string class_name;
-  std::vector<cimom::NamedValue> keys;
-  std::string problem;
-  if (!cimom::parseObjectPath(line.target, class_name, keys, problem))
-    return usage(problem);
+  const std::string& class_name = line.target.class_name;
+  const std::vector<cimom::NamedValue>& keys = line.target.keys;
   const cimple::Meta_Class* meta_class = module->findClass(class_name);
   if (!meta_class) return report("unknown class " + class_name, kExitUnknownName);
   std::vector<cimom::NamedValue> values = keys;

@@ -1,5 +1,8 @@
 #include "cimom/path.h"
 
+#include <strings.h>
+
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -38,6 +41,12 @@ bool readLiteral(const std::string& text, std::string::size_type* at, std::strin
           error = "value " + text + " holds an escape \\" + escape + " that is not a byte";
           return false;
         }
+        if (code == 0) {
+          // Strings travel as C strings: the value would end there.
+          error = "value " + text + " holds the zero byte \\" + text.substr(i - 1, digits + 1) +
+                  ", which a CIM string cannot carry";
+          return false;
+        }
         value += static_cast<char>(code);
         i += digits;
         break;
@@ -55,24 +64,10 @@ bool readLiteral(const std::string& text, std::string::size_type* at, std::strin
   return true;
 }
 
-}  // namespace
-
-bool unquoteValue(const std::string& text, std::string& value, std::string& error) {
-  if (text.empty() || text[0] != '"') {
-    value = text;
-    return true;
-  }
-  std::string::size_type end = 0;
-  if (!readLiteral(text, &end, value, error)) return false;
-  if (end != text.size()) {
-    error = "value " + text + " goes on after its closing quote";
-    return false;
-  }
-  return true;
-}
-
-bool parseObjectPath(const std::string& path, std::string& class_name,
-                     std::vector<NamedValue>& keys, std::string& error) {
+// Splits CLASS.KEY=VALUE,KEY=VALUE (CLASS alone for a class) into the class name and its keys,
+// their values unquoted.
+bool parseBody(const std::string& path, std::string& class_name, std::vector<NamedValue>& keys,
+               std::string& error) {
   keys.clear();
   std::string::size_type dot = path.find('.');
   class_name = path.substr(0, dot);
@@ -106,6 +101,81 @@ bool parseObjectPath(const std::string& path, std::string& class_name,
     }
     ++at;
   }
+}
+
+}  // namespace
+
+bool unquoteValue(const std::string& text, std::string& value, std::string& error) {
+  if (text.empty() || text[0] != '"') {
+    value = text;
+    return true;
+  }
+  std::string::size_type end = 0;
+  if (!readLiteral(text, &end, value, error)) return false;
+  if (end != text.size()) {
+    error = "value " + text + " goes on after its closing quote";
+    return false;
+  }
+  return true;
+}
+
+bool parseObjectPath(const std::string& text, ObjectPath& path, std::string& error) {
+  path = ObjectPath();
+  std::string::size_type start = 0;
+  bool url = false;
+  std::string::size_type scheme_end = text.find("://");
+  if (scheme_end != std::string::npos && scheme_end > 0 &&
+      std::all_of(text.begin(), text.begin() + scheme_end,
+                  [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; })) {
+    const std::string scheme = text.substr(0, scheme_end);
+    if (strcasecmp(scheme.c_str(), "http") != 0 && strcasecmp(scheme.c_str(), "https") != 0) {
+      error = "URL " + text + " has the scheme " + scheme + ", not http or https";
+      return false;
+    }
+    // The host part ends at the first slash: a user or password holds none but percent-encoded.
+    std::string::size_type slash = text.find('/', scheme_end + 3);
+    if (slash == std::string::npos) {
+      error = "URL " + text + " names no namespace and class after its host";
+      return false;
+    }
+    start = slash + 1;
+    url = true;
+  }
+
+  // A namespace ends at the last colon before the first key's value (a namespace, a class and a
+  // key name hold none).
+  std::string::size_type head_end = std::min(text.find_first_of("=\"", start), text.size());
+  std::string::size_type colon = text.rfind(':', head_end == 0 ? 0 : head_end - 1);
+  std::string body;
+  if (colon != std::string::npos && colon >= start) {
+    std::string name_space = text.substr(start, colon - start);
+    // Without a scheme, a host is told from a namespace by its port or user: a namespace holds
+    // neither a colon nor an @.
+    std::string::size_type slash = name_space.find('/');
+    if (!url && slash != std::string::npos && name_space.find_first_of(":@") < slash)
+      name_space.erase(0, slash + 1);
+    if (name_space.empty()) {
+      error = "path " + text + " has an empty namespace before its class";
+      return false;
+    }
+    path.name_space = name_space;
+    body = text.substr(colon + 1);
+    if (body.empty()) {
+      error = "path " + text + " names no class after its namespace";
+      return false;
+    }
+  } else if (url) {
+    error = "URL " + text + " names no namespace and class after its host";
+    return false;
+  } else {
+    body = text;
+  }
+  if (!parseBody(body, path.class_name, path.keys, error)) {
+    // Name the whole text, not the part after the namespace.
+    if (body != text) error += " (in " + text + ")";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace cimom

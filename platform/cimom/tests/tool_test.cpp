@@ -249,6 +249,25 @@ TEST(CimomTool, BadInputGetsOneLineAndItsExitCode) {
        "cimom: invoke TEST_Widget.Echo: CIM error 17 (method not found)\n"},
       {{"MODULE", "invoke", "TEST_Widget", "Echo", "Status=3"}, 1,
        "cimom: invoke TEST_Widget.Echo: CIM error 1 (failed)\n"},
+      // A zero byte would cut the value short where the provider reads it.
+      {{"MODULE", "invoke", "TEST_Widget", "Echo", "Status=\"3\\x00junk\""}, 2,
+       "cimom: value \"3\\x00junk\" holds the zero byte \\x00, which a CIM string cannot "
+       "carry (see cimom --help)\n"},
+      {{"MODULE", "get", "TEST_Widget.Id=\"gamma\\x00\""}, 2,
+       "cimom: value TEST_Widget.Id=\"gamma\\x00\" holds the zero byte \\x00, which a CIM "
+       "string cannot carry (see cimom --help)\n"},
+      {{"MODULE", "get", "root/interop:TEST_Widget.Id=\"gamma\""}, 4,
+       "cimom: namespace root/interop is not served: cimom serves root/cimv2 only, where object "
+       "managers register the module's classes\n"},
+      {{"MODULE", "describe", "http://localhost:5988/root/PG_InterOp:TEST_Widget"}, 4,
+       "cimom: namespace root/PG_InterOp is not served: cimom serves root/cimv2 only, where "
+       "object managers register the module's classes\n"},
+      {{"MODULE", "enumerate", "ftp://localhost/root/cimv2:TEST_Widget"}, 2,
+       "cimom: URL ftp://localhost/root/cimv2:TEST_Widget has the scheme ftp, not http or https "
+       "(see cimom --help)\n"},
+      {{"MODULE", "enumerate", "root/cimv2:TEST_Widget.Id=\"a\""}, 2,
+       "cimom: enumerate needs a class, not root/cimv2:TEST_Widget.Id=\"a\" (see cimom "
+       "--help)\n"},
   };
   for (const auto& c : cases) {
     ToolRun run = cimom(c.args);
@@ -287,6 +306,25 @@ TEST(CimomTool, TakesPathsShortFormsAndQuotedValues) {
   // A method of an instance given by its path.
   EXPECT_EQ(cimom({"MODULE", "invoke", "TEST_Widget.Id=\"gamma\"", "Resize", "NewSize=5"}).out,
             "return_value = 0;\nOldSize = 10;\n");
+  // With a namespace, and after a host as wbemcli takes it or prints it: the same requests.
+  const std::string gamma = cimom({"MODULE", "get", "TEST_Widget.Id=\"gamma\""}).out;
+  ASSERT_EQ(gamma, kGammaMof);
+  for (const char* prefix : {"root/cimv2:", "ROOT/CimV2:", "http://localhost:5988/root/cimv2:",
+                             "https://admin:pass@appliance.example:5989/root/cimv2:",
+                             "localhost:5988/root/cimv2:"}) {
+    ToolRun get = cimom({"MODULE", "gi", prefix + std::string("TEST_Widget.Id=\"gamma\"")});
+    EXPECT_EQ(get.exit_code, 0) << prefix << ": " << get.err;
+    EXPECT_EQ(get.out, gamma) << prefix;
+    EXPECT_EQ(cimom({"MODULE", "ein", prefix + std::string("TEST_Widget")}).out, names.out)
+        << prefix;
+    EXPECT_EQ(cimom({"MODULE", "describe", prefix + std::string("TEST_Widget")}).exit_code, 0)
+        << prefix;
+    EXPECT_EQ(cimom({"MODULE", "cm", prefix + std::string("TEST_Widget.Id=\"gamma\""), "Resize",
+                     "NewSize=5"})
+                  .out,
+              "return_value = 0;\nOldSize = 10;\n")
+        << prefix;
+  }
   // Escapes in a quoted value are read as a path writes them.
   ToolRun escaped = cimom({"MODULE", "get", "TEST_Widget", "Id=\"say \\\"hi\\\"\\x0041\""});
   EXPECT_EQ(escaped.exit_code, 1);
@@ -311,14 +349,21 @@ TEST(CimomTool, HelpListsEveryCommandWithAnExampleAndTheExitCodes) {
        {"classes ", "describe ", "enumerate, ei ", "ein ", "get, gi ", "modify ", "invoke, cm "}) {
     EXPECT_NE(help.out.find(std::string("\n  ") + command), std::string::npos) << command;
   }
+  // The examples name the tool and the module by the two names that the help sets (the
+  // appliance's end-to-end test runs them).
   for (const char* command : {"classes", "describe", "enumerate", "ein", "get", "gi", "invoke"}) {
-    const std::string example = std::string("cimom ./libZYPH_System_Module.so ") + command;
+    const std::string example = std::string("\n      $cimom $module ") + command;
     EXPECT_TRUE(help.out.find(example + " ") != std::string::npos ||
                 help.out.find(example + "\n") != std::string::npos)
         << command;
   }
+  for (const char* setting : {"\n    cimom=build/normal/platform/cimom/cimom\n",
+                              "\n    module=build/normal/services/system/provider/"
+                              "libZYPH_System_Module.so\n"})
+    EXPECT_NE(help.out.find(setting), std::string::npos) << setting;
   for (const char* code : {"  0  ", "  1  ", "  2  ", "  3  ", "  4  ", "  5  ", "  6  "})
     EXPECT_NE(help.out.find(code), std::string::npos) << code;
+  EXPECT_NE(help.out.find("  5  a key that is missing"), std::string::npos);
   // Anywhere on the line, even after a module that does not exist.
   EXPECT_EQ(cimom({"/nonexistent/module.so", "classes", "-h"}).out, help.out);
 }
@@ -326,10 +371,14 @@ TEST(CimomTool, HelpListsEveryCommandWithAnExampleAndTheExitCodes) {
 TEST(CimomTool, HelpMarksTheMethodsThatChangeTheHost) {
   std::string help = cimom({"--help"}).out;
   // The invoke example only reads.
-  EXPECT_NE(help.find("cimom ./libZYPH_System_Module.so invoke ZYPH_OperatingSystem GetTimeZone\n"),
+  EXPECT_NE(help.find("$cimom $module invoke ZYPH_OperatingSystem GetTimeZone\n"),
             std::string::npos);
-  for (const char* line : {"  SetTimeZone TimeZone=ZONE     CHANGES THE HOST",
-                           "  Shutdown, Reboot              CHANGE THE HOST"})
+  // Every method that describe shows, those the module refuses too.
+  for (const char* line : {"  GetTimeZone                   reads",
+                           "  SetTimeZone TimeZone=ZONE     CHANGES THE HOST",
+                           "  Shutdown, Reboot              CHANGE THE HOST",
+                           "  GetOVFEnvContent, RequestStateChange\n"
+                           "                                refused by the module"})
     EXPECT_NE(help.find(line), std::string::npos) << line;
   for (const char* example : {"invoke ZYPH_OperatingSystem SetTimeZone",
                               "invoke ZYPH_OperatingSystem Shutdown",

@@ -624,6 +624,19 @@ TEST_F(ConfigTest, SaveThatWouldNotReadBackAsLoadedIsRefused) {
        true},
       {"text without a declaration", "<s><properties><property name=\"a\" value=\"caf\xE9\"/></properties></s>",
        true},
+      // An entity of the zero byte as the declared encoding: the library takes it as none.
+      {"declared encoding \"&#0;\"",
+       "<?xml version=\"1.0\" encoding=\"&#0;\"?><s><properties><property name=\"a\" value=\"1\"/>"
+       "</properties></s>",
+       true},
+      {"declared encoding \"&#;\"", "<?xml encoding=\"&#;\"?><s><properties/></s>", true},
+      {"declared encoding \"&#x;\"", "<?xml encoding='&#x;'?><s><properties/></s>", true},
+      // The printer writes the declaration's attributes unescaped: the saved file declares
+      // "&#0;".
+      {"declared encoding that prints as \"&#0;\"",
+       "<?xml version=\"1.0\" encoding=\"&amp;#0;\"?><s><properties><property name=\"a\" value=\"1\"/>"
+       "</properties></s>",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

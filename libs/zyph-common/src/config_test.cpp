@@ -493,7 +493,8 @@ TEST_F(ConfigTest, FileCaughtHalfWrittenKeepsItsLastLoadUntilItParses) {
   const std::string path = m_dir.file("top.xml");
   const Case cases[] = {
       {"truncated", "", "[ERROR] failed to load file " + path + " (Error document empty.)"},
-      {"half written", complete.substr(0, complete.size() / 2), "[ERROR] failed to load file " + path},
+      {"half written", complete.substr(0, complete.size() / 2),
+       "[ERROR] failed to load file " + path},
       {"without its properties yet", "<service>\n</service>\n",
        "[ERROR] invalid file '" + path + "' (missing properties element)"},
   };
@@ -731,8 +732,8 @@ TEST_F(ConfigTest, SaveThatWouldNotReadBackAsLoadedIsRefused) {
       // The printer writes the declaration's attributes unescaped: the saved file declares
       // "&#0;".
       {"declared encoding that prints as \"&#0;\"",
-       "<?xml version=\"1.0\" encoding=\"&amp;#0;\"?><s><properties><property name=\"a\" value=\"1\"/>"
-       "</properties></s>",
+       "<?xml version=\"1.0\" encoding=\"&amp;#0;\"?><s><properties>"
+       "<property name=\"a\" value=\"1\"/></properties></s>",
        true},
   };
   for (const Case& c : cases) {

@@ -91,9 +91,10 @@ struct Walk {
 // reading primitives (white space, names, text with its entities and multi-byte characters,
 // comparisons), so that it reaches the same places: it returns where the library's function
 // returns, null where that one fails. Decoded text may hold zero bytes (from entities); the walk
-// judges such text as the library does, which reads attribute values through their C strings, and
-// never hands the library's primitives a text that starts with a zero byte (they assert on it). Only the depth of elements is carried by recursion, so a
-// walk never goes deeper than its limit allows. The class derives from the library's base only
+// judges such text as the library does, which reads attribute values through their C strings,
+// and never hands the library's primitives a text that starts with a zero byte (they assert on
+// it). Only the depth of elements is carried by recursion, so a walk never goes deeper than its
+// limit allows. The class derives from the library's base only
 // for those primitives and is never made.
 class ParserWalk : public TiXmlBase {
  public:

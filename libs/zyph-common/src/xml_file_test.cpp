@@ -283,7 +283,8 @@ TEST(XmlFileTest, MeasureFollowsTheParserUpToWhereItStops) {
 // strings. Loading and measuring such texts must neither abort in the library's primitives nor
 // judge them otherwise than the library's own parse.
 TEST(XmlFileTest, TextWithZeroBytesIsJudgedAsTheLibraryJudgesIt) {
-  const std::string properties = "<s><properties><property name=\"a\" value=\"1\"/></properties></s>";
+  const std::string properties =
+      "<s><properties><property name=\"a\" value=\"1\"/></properties></s>";
   const std::string texts[] = {
       "<?xml version=\"1.0\" encoding=\"&#0;\"?>" + properties,
       "<?xml version=\"1.0\" encoding=\"&#;\"?>" + properties,

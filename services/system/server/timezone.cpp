@@ -376,7 +376,8 @@ class ZoneStore {
     if (m_debian) {
       if (ZYPH::replaceFileContent(kTimezoneFile, m_name)) return true;
       const int err = errno;
-      ZYPH_LOG_ERROR("SetTimezone: Could not open  /etc/timezone file for writing" << errnoText(err));
+      ZYPH_LOG_ERROR("SetTimezone: Could not open  /etc/timezone file for writing"
+                     << errnoText(err));
       return false;
     }
     if (ZYPH::replaceFileContent(kClockFile, m_clock.content())) return true;

@@ -400,7 +400,8 @@ TEST_F(TimezoneTest, FailedStepLeavesTheHostAsItWas) {
 // /etc) is told in the zone manager's own form, once, and the host stays as it was.
 TEST_F(TimezoneTest, FailedClockWriteIsToldAsEveryOtherFailure) {
   // Long enough that its new copy passes the limit, while the log lines stay under it.
-  const std::string clock = std::string(20000, '#') + "\nZONE=\"Old/Zone\"\nTIMEZONE=\"Old/Zone\"\n";
+  const std::string clock =
+      std::string(20000, '#') + "\nZONE=\"Old/Zone\"\nTIMEZONE=\"Old/Zone\"\n";
   struct rlimit limit;
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
   for (const int osType : {Resource::OS_REDHAT, Resource::OS_SUSE}) {

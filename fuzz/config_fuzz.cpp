@@ -7,6 +7,9 @@
 // included, as the process does, or is refused with false, the file left byte for byte as it
 // was and the process answering what it answered before.
 //
+// The seed corpus holds declarations with encodings, entities among them, so that the fuzzer
+// reaches the walk's judgement of the declared encoding, on load and on the save's read-back.
+//
 // Input: the file's bytes [%% name [%% value]].
 #include <unistd.h>
 

@@ -2,7 +2,8 @@
 // Eight threads make requests of the loaded module, through the object manager library (both
 // classes and GetTimeZone) and through the dispatch with a provider object of their own, while
 // one thread replaces, rewrites in place, removes and restores the property files. Every answer
-// must be a value that was written; once the writer stops, the newest files must be answered.
+// must be a value that was written, never a property missing while a file is rewritten; once the
+// writer stops, the newest files must be answered.
 // Built with ThreadSanitizer, the same run shows that the module, the runtime and the object
 // manager library share no unguarded state.
 #include <gtest/gtest.h>
@@ -201,12 +202,18 @@ void readUntilStopped(const module_testing::Module& harness, const std::string& 
   }
 }
 
-// Writes the whole content in one call over the existing file, which readers may see empty
-// for a moment.
-bool rewriteInPlace(const std::string& file, const std::string& content) {
+// Writes the content over the existing file, which readers may see empty for a moment; in two
+// halves with a pause between them when `halves`, so that readers also see it half written.
+bool rewriteInPlace(const std::string& file, const std::string& content, bool halves = false) {
   const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
-  const bool written = write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+  const std::size_t first = halves ? content.size() / 2 : content.size();
+  bool written = write(fd, content.data(), first) == static_cast<ssize_t>(first);
+  if (halves) {
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+    const std::size_t rest = content.size() - first;
+    written = written && write(fd, content.data() + first, rest) == static_cast<ssize_t>(rest);
+  }
   return close(fd) == 0 && written;
 }
 
@@ -223,10 +230,11 @@ struct Rewrites {
   int restored = 0;
 };
 
-// Generation after generation, one change each, in a cycle that covers every kind of change; the
-// base file is only ever replaced whole, so that some file always holds every property. Stops
-// once there were kGenerations and `rounds` reached kRounds, or at `deadline`. Returns the last
-// generation written.
+// Generation after generation, one change each, in a cycle that covers every kind of change. The
+// base file, the only one that holds every property once the others are removed, is replaced
+// whole and rewritten in place in two halves: a reader that catches it empty or half written
+// must still answer a version that was written. Stops once there were kGenerations and `rounds`
+// reached kRounds, or at `deadline`. Returns the last generation written.
 int writeGenerations(const std::atomic<long>& rounds, std::chrono::steady_clock::time_point deadline,
                      Rewrites& rewrites, Failures& failures) {
   bool present[3];
@@ -237,21 +245,23 @@ int writeGenerations(const std::atomic<long>& rounds, std::chrono::steady_clock:
     g_begun.store(g);
     int file = kRuntime;
     bool ok = true;
-    switch (g % 6) {
+    const int step = g % 7;
+    switch (step) {
       case 0: ok = replace(path(file = kRuntime), contentOf(g, kRuntime)); break;
       case 1: ok = rewriteInPlace(path(file = kDeploy), contentOf(g, kDeploy)); break;
       case 2: ok = replace(path(file = kBase), contentOf(g, kBase)); break;
       case 3: ok = rewriteInPlace(path(file = kRuntime), contentOf(g, kRuntime)); break;
       case 4: ok = std::remove(path(file = kRuntime).c_str()) == 0; break;
       case 5: ok = std::remove(path(file = kDeploy).c_str()) == 0; break;
+      case 6: ok = rewriteInPlace(path(file = kBase), contentOf(g, kBase), true); break;
     }
     if (!ok) failures.add("writer: generation " + std::to_string(g) + " failed on " + path(file));
-    const bool removal = g % 6 >= 4;
+    const bool removal = step == 4 || step == 5;
     if (removal) {
       ++rewrites.removed;
     } else {
       if (!present[file]) ++rewrites.restored;
-      if (g % 6 == 1 || g % 6 == 3) ++rewrites.inPlace; else ++rewrites.replaced;
+      if (step == 1 || step == 3 || step == 6) ++rewrites.inPlace; else ++rewrites.replaced;
     }
     present[file] = !removal;
     // Leaves the readers time to see each version.

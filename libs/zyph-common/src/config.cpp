@@ -50,6 +50,19 @@ TiXmlElement* propertiesOf(TiXmlDocument& doc) {
   return root == nullptr ? nullptr : root->FirstChildElement("properties");
 }
 
+// The same for the file at `path`, whose document it was parsed from; null after logging why.
+TiXmlElement* propertiesOf(TiXmlDocument& doc, const std::string& path) {
+  if (doc.RootElement() == nullptr) {
+    ZYPH_LOG_ERROR("invalid file " << path << " (missing ZYPH-service element)");
+    return nullptr;
+  }
+  TiXmlElement* properties = propertiesOf(doc);
+  if (properties == nullptr) {
+    ZYPH_LOG_ERROR("invalid file '" << path << "' (missing properties element)");
+  }
+  return properties;
+}
+
 // Indexes the "property" elements that have a "name": the last of a name counts.
 void indexProperties(TiXmlElement* properties, Index& elements) {
   for (TiXmlElement* property = properties->FirstChildElement("property"); property != nullptr;
@@ -86,7 +99,8 @@ bool readsBackAs(const std::string& text, const Values& expected) {
 
 }  // namespace
 
-configfile::configfile(const std::string& path) : m_path(path), m_properties(nullptr) {}
+configfile::configfile(const std::string& path)
+    : m_path(path), m_properties(nullptr), m_asLoaded(false) {}
 
 bool configfile::load() {
   try {
@@ -101,19 +115,22 @@ bool configfile::load() {
 }
 
 bool configfile::read() {
-  m_elements.clear();
-  m_stamp = ZYPH::FileStamp();
-
   // Only a path that names nothing is absent; one that cannot be examined (a loop of links, a
   // folder without search permission) is left to the parse, which reports it as an error. The
   // status is taken before the read, so that a change made while the file is read is seen later.
   const ZYPH::FileStamp onDisk = ZYPH::FileStamp::of(m_path);
   if (onDisk.absent()) {
+    m_elements.clear();
+    m_stamp = ZYPH::FileStamp();
+    m_asLoaded = false;
     ZYPH_LOG_DEBUG("configuration file not found " << m_path);
     forgetContent();
     return false;
   }
+  if (m_asLoaded && m_properties != nullptr) return readOver(onDisk);
 
+  m_elements.clear();
+  m_stamp = ZYPH::FileStamp();
   m_properties = nullptr;
   std::string description;
   if (!ZYPH::loadXmlFile(m_doc, m_path, description)) {
@@ -121,18 +138,30 @@ bool configfile::read() {
     return false;
   }
   m_stamp = onDisk;
-
-  if (m_doc.RootElement() == nullptr) {
-    ZYPH_LOG_ERROR("invalid file " << m_path << " (missing ZYPH-service element)");
-    return false;
-  }
-  TiXmlElement* properties = propertiesOf(m_doc);
-  if (properties == nullptr) {
-    ZYPH_LOG_ERROR("invalid file '" << m_path << "' (missing properties element)");
-    return false;
-  }
+  TiXmlElement* properties = propertiesOf(m_doc, m_path);
+  if (properties == nullptr) return false;
   indexProperties(properties, m_elements);
   m_properties = properties;
+  m_asLoaded = true;
+  return true;
+}
+
+bool configfile::readOver(const ZYPH::FileStamp& onDisk) {
+  TiXmlDocument fresh;
+  std::string description;
+  if (!ZYPH::loadXmlFile(fresh, m_path, description)) {
+    ZYPH_LOG_ERROR("failed to load file " << m_path << " (" << description << ")");
+    return false;
+  }
+  if (propertiesOf(fresh, m_path) == nullptr) return false;
+  // Should the copy run out of memory, load gives up the document altogether.
+  m_elements.clear();
+  m_properties = nullptr;
+  m_doc = fresh;
+  TiXmlElement* properties = propertiesOf(m_doc);
+  indexProperties(properties, m_elements);
+  m_properties = properties;
+  m_stamp = onDisk;
   return true;
 }
 
@@ -147,6 +176,7 @@ void configfile::forgetContent() {
 }
 
 void configfile::reset() noexcept {
+  m_asLoaded = false;
   m_elements.clear();
   m_properties = nullptr;
   m_doc.Clear();
@@ -174,6 +204,7 @@ bool configfile::save() {
     }
     // So that the system's own write is no change.
     m_stamp = ZYPH::FileStamp::of(m_path);
+    m_asLoaded = true;
     reportStatusError(m_path, m_stamp);
     return true;
   } catch (const std::bad_alloc&) {
@@ -212,10 +243,19 @@ bool configfile::get(const std::string& name, std::string& value) {
 }
 
 bool configfile::set(const std::string& name, const std::string& value) {
+  Change ignored;
+  return change(name, value, ignored);
+}
+
+bool configfile::change(const std::string& name, const std::string& value, Change& change) {
+  change = Change();
   if (m_properties == nullptr) {
     ZYPH_LOG_ERROR("setting value is not supported, make sure to use an existing file");
     return false;
   }
+  change.wasAsLoaded = m_asLoaded;
+  // From here on the document may hold what no load read.
+  m_asLoaded = false;
   try {
     TiXmlElement* property = find(name);
     if (property == nullptr) {
@@ -224,13 +264,22 @@ bool configfile::set(const std::string& name, const std::string& value) {
       made->SetAttribute("value", value);
       TiXmlElement*& slot = m_elements[name];
       slot = made.get();
+      change.element = made.get();
+      change.added = true;
       m_properties->LinkEndChild(made.release());
       return true;
     }
+    const std::string* old = property->Attribute(std::string("value"));
+    if (old != nullptr) {
+      change.oldValue = *old;
+      change.hadValue = true;
+    }
+    change.element = property;
     property->SetAttribute("value", value);
     return true;
   } catch (const std::bad_alloc&) {
     // The document may hold part of the change: it is read again.
+    change = Change();
     ZYPH::logOutOfMemory([&] {
       ZYPH_LOG_ERROR("failed to set property (" << std::strerror(ENOMEM) << "). file=" << m_path
                                                  << ", name=" << name);
@@ -238,6 +287,19 @@ bool configfile::set(const std::string& name, const std::string& value) {
     load();
     return false;
   }
+}
+
+void configfile::undo(const std::string& name, const Change& change) {
+  if (change.element == nullptr) return;
+  if (change.added) {
+    m_elements.erase(name);
+    m_properties->RemoveChild(change.element);
+  } else if (change.hadValue) {
+    change.element->SetAttribute("value", change.oldValue);
+  } else {
+    change.element->RemoveAttribute("value");
+  }
+  m_asLoaded = change.wasAsLoaded;
 }
 
 void configfile::collect(std::map<std::string, std::string>& values) {
@@ -371,9 +433,12 @@ bool Config::store(const std::string& name, const std::string& value, FreshnessP
       return false;
     }
     configfile& newest = *m_files.back();
-    if (!newest.set(name, value)) return false;
+    configfile::Change change;
+    if (!newest.change(name, value, change)) return false;
     if (newest.save()) return true;
-    // The document holds a value that the file does not: it takes the file on disk back.
+    // The document holds a value that the file does not: the change is taken back, and the file
+    // on disk read again as at a reload.
+    newest.undo(name, change);
     newest.load();
     return false;
   } catch (const std::bad_alloc&) {

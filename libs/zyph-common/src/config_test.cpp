@@ -480,6 +480,104 @@ TEST_F(ConfigTest, UnparsableFileIsReadAgainAtEveryLookup) {
   EXPECT_NE(std::string::npos, text.find(failed, first + 1));
 }
 
+// A file caught while it is rewritten in place (empty, half written, or not yet a property file)
+// goes on answering what its last load read, and is read again at each lookup until it parses;
+// then its new content answers.
+TEST_F(ConfigTest, FileCaughtHalfWrittenKeepsItsLastLoadUntilItParses) {
+  const std::string complete = propertyFile({{"x", "2"}, {"y", "new"}});
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string message;  // logged at every lookup that reaches the file
+  };
+  const std::string path = m_dir.file("top.xml");
+  const Case cases[] = {
+      {"truncated", "", "[ERROR] failed to load file " + path + " (Error document empty.)"},
+      {"half written", complete.substr(0, complete.size() / 2),
+       "[ERROR] failed to load file " + path},
+      {"without its properties yet", "<service>\n</service>\n",
+       "[ERROR] invalid file '" + path + "' (missing properties element)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
+    write("top.xml", propertyFile({{"x", "1"}}), 1000);
+    ZYPH::Config config;
+    config.setAutomaticReload(true);
+    ASSERT_TRUE(config.addFile(base, true));
+    ASSERT_TRUE(config.addFile(path, true));
+
+    write("top.xml", c.content, 2000);
+    for (int lookup = 0; lookup < 2; ++lookup) {
+      clearLog();
+      std::string value;
+      ASSERT_TRUE(config.get("x", value));
+      EXPECT_EQ("1", value) << "lookup " << lookup;
+      EXPECT_TRUE(m_log.logged("[INFO] Reloading new configuration. file=" + path)) << log();
+      EXPECT_NE(std::string::npos, log().find(c.message)) << log();
+      EXPECT_TRUE(m_log.logged("[ERROR] Unable to reload configuration file: " + path)) << log();
+    }
+    Values values;
+    config.getValues(values);
+    EXPECT_EQ((Values{{"x", "1"}}), values);
+
+    write("top.xml", complete, 2000);
+    std::string value;
+    ASSERT_TRUE(config.get("x", value));
+    EXPECT_EQ("2", value);
+    ASSERT_TRUE(config.get("y", value));
+    EXPECT_EQ("new", value);
+    clearLog();
+    ASSERT_TRUE(config.get("x", value));
+    EXPECT_EQ("", log()) << "the new version is recorded";
+  }
+
+  // A file that vanished answers nothing, as a fresh reader finds; coming back broken does not
+  // bring its old content back.
+  const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
+  write("top.xml", propertyFile({{"x", "1"}}), 1000);
+  ZYPH::Config config;
+  config.setAutomaticReload(true);
+  ASSERT_TRUE(config.addFile(base, true));
+  ASSERT_TRUE(config.addFile(path, true));
+  ASSERT_EQ(0, unlink(path.c_str()));
+  std::string value;
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("base", value);
+  write("top.xml", "<service>", 3000);
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("base", value);
+  EXPECT_EQ(onDisk({base, path}), (Values{{"x", "base"}}));
+}
+
+// A set whose save fails is taken back: the file caught half written meanwhile keeps answering
+// what its last load read, never the value that was not written.
+TEST_F(ConfigTest, FailedSaveOverAFileCaughtHalfWrittenKeepsTheLastLoad) {
+  const std::string base = write("base.xml", propertyFile({{"x", "base"}}));
+  const std::string path = write("top.xml", propertyFile({{"x", "1"}}), 1000);
+  ZYPH::Config config;
+  config.setAutomaticReload(true);
+  ASSERT_TRUE(config.addFile(base, true));
+  ASSERT_TRUE(config.addFile(path, true));
+  write("top.xml", "<service><prop", 2000);
+  for (const char* name : {"x", "new"}) {
+    SCOPED_TRACE(name);
+    {
+      // The new copy cannot be written beyond its first bytes.
+      FileSizeLimit limit(8);
+      EXPECT_FALSE(config.set(name, "unsaved"));
+    }
+    EXPECT_EQ("<service><prop", readFile(path));
+    Values values;
+    config.getValues(values);
+    EXPECT_EQ((Values{{"x", "1"}}), values);
+  }
+  write("top.xml", propertyFile({{"x", "2"}}), 3000);
+  std::string value;
+  ASSERT_TRUE(config.get("x", value));
+  EXPECT_EQ("2", value);
+}
+
 TEST_F(ConfigTest, OddPropertyElements) {
   ZYPH::Config config;
   ASSERT_TRUE(config.addFile(write("odd.xml",
@@ -623,6 +721,19 @@ TEST_F(ConfigTest, SaveThatWouldNotReadBackAsLoadedIsRefused) {
        "<property name=\"a\" value=\"&lt;&#65;&amp;\"/><property name=\"n\"/><odd/></properties></s>",
        true},
       {"text without a declaration", "<s><properties><property name=\"a\" value=\"caf\xE9\"/></properties></s>",
+       true},
+      // An entity of the zero byte as the declared encoding: the library takes it as none.
+      {"declared encoding \"&#0;\"",
+       "<?xml version=\"1.0\" encoding=\"&#0;\"?><s><properties><property name=\"a\" value=\"1\"/>"
+       "</properties></s>",
+       true},
+      {"declared encoding \"&#;\"", "<?xml encoding=\"&#;\"?><s><properties/></s>", true},
+      {"declared encoding \"&#x;\"", "<?xml encoding='&#x;'?><s><properties/></s>", true},
+      // The printer writes the declaration's attributes unescaped: the saved file declares
+      // "&#0;".
+      {"declared encoding that prints as \"&#0;\"",
+       "<?xml version=\"1.0\" encoding=\"&amp;#0;\"?><s><properties>"
+       "<property name=\"a\" value=\"1\"/></properties></s>",
        true},
   };
   for (const Case& c : cases) {

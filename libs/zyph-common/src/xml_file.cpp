@@ -90,8 +90,11 @@ struct Walk {
 // the parse function of the library named beside it, step for step and with the library's own
 // reading primitives (white space, names, text with its entities and multi-byte characters,
 // comparisons), so that it reaches the same places: it returns where the library's function
-// returns, null where that one fails. Only the depth of elements is carried by recursion, so a
-// walk never goes deeper than its limit allows. The class derives from the library's base only
+// returns, null where that one fails. Decoded text may hold zero bytes (from entities); the walk
+// judges such text as the library does, which reads attribute values through their C strings,
+// and never hands the library's primitives a text that starts with a zero byte (they assert on
+// it). Only the depth of elements is carried by recursion, so a walk never goes deeper than its
+// limit allows. The class derives from the library's base only
 // for those primitives and is never made.
 class ParserWalk : public TiXmlBase {
  public:
@@ -294,7 +297,10 @@ class ParserWalk : public TiXmlBase {
         p = attribute(p, encoding, name, value);
       } else if (StringEqual(p, "encoding", true, encoding)) {
         p = attribute(p, encoding, name, value);
-        declared = value;
+        // The library keeps the encoding as a C string: the decoded text up to its first zero
+        // byte (an entity such as "&#0;" decodes to one), so that a text starting with one
+        // counts as no encoding.
+        declared = value.c_str();
       } else {
         while (p != nullptr && *p != '\0' && *p != '>' && !IsWhiteSpace(*p)) ++p;
       }

@@ -278,6 +278,55 @@ TEST(XmlFileTest, MeasureFollowsTheParserUpToWhereItStops) {
   EXPECT_EQ(11, capped.depth);
 }
 
+// An entity of the zero byte decodes to a zero inside a text; the library takes the declared
+// encoding only up to that zero (none when it comes first) and reads values through their C
+// strings. Loading and measuring such texts must neither abort in the library's primitives nor
+// judge them otherwise than the library's own parse.
+TEST(XmlFileTest, TextWithZeroBytesIsJudgedAsTheLibraryJudgesIt) {
+  const std::string properties =
+      "<s><properties><property name=\"a\" value=\"1\"/></properties></s>";
+  const std::string texts[] = {
+      "<?xml version=\"1.0\" encoding=\"&#0;\"?>" + properties,
+      "<?xml version=\"1.0\" encoding=\"&#;\"?>" + properties,
+      "<?xml version=\"1.0\" encoding=\"&#x;\"?>" + properties,
+      "<?xml version=\"1.0\" encoding='&#x0;latin-1'?>" + properties,
+      "<?xml version=\"1.0\" encoding=\"latin-1&#0;\"?>" + properties,
+      "<?xml version=\"&#0;\" standalone=\"&#0;\" encoding=\"UTF-8&#0;x\"?>" + properties,
+      // The printer writes a declaration's attributes unescaped: this one prints as "&#0;".
+      "<?xml version=\"1.0\" encoding=\"&amp;#0;\"?>" + properties,
+      // The encoding decides how a lead byte is read: as a whole character in UTF-8 only.
+      "<?xml encoding=\"&#0;\"?><a b='\xF0'/><c d='1' e='2'/>",
+      "<?xml encoding=\"x&#0;\"?><a b='\xF0'/><c d='1' e='2'/>",
+      "<a b=\"&#0;\" c=\"x&#0;y\"><d>&#0;</d>&#x0;<e f='&#;'/></a>",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    TiXmlDocument library;
+    library.Parse((text + std::string(8, '\0')).c_str());
+    ZYPH::XmlExtent tree;
+    treeExtent(library, 0, tree);
+    const ZYPH::XmlExtent measured = ZYPH::measureXml(text, 1000, 1000);
+    EXPECT_EQ(tree.depth, measured.depth);
+    EXPECT_EQ(tree.attributes, measured.attributes);
+
+    TiXmlDocument loaded;
+    std::string description;
+    EXPECT_EQ(!library.Error(), ZYPH::parseXmlText(loaded, text, description)) << description;
+    TiXmlPrinter expected;
+    library.Accept(&expected);
+    TiXmlPrinter printed;
+    loaded.Accept(&printed);
+    if (!library.Error()) {
+      EXPECT_EQ(expected.Str(), printed.Str());
+    }
+
+    // The printed document, as a save checks it before writing it.
+    TiXmlDocument again;
+    ZYPH::parseXmlText(again, printed.Str(), description);
+    ZYPH::measureXml(printed.Str(), 1000, 1000);
+  }
+}
+
 TEST(XmlFileTest, XmlText) {
   const std::string valid[] = {
       "",

@@ -316,6 +316,23 @@ bool passesGate(const std::string& name, std::string& zonePath) {
   return false;
 }
 
+// "/etc/sysconfig/clock" as key/value lines, whose whole new content the zone manager writes
+// itself, so that a failed write is told in the zone manager's words.
+class ClockFile : public ZYPH::KeyValueFile {
+ public:
+  ClockFile() : KeyValueFile('=', false) {}
+
+  // Every line, each ending with a line feed, as a save would write them.
+  std::string content() const {
+    std::string text;
+    for (const std::string& line : m_lines) {
+      text += line;
+      text += '\n';
+    }
+    return text;
+  }
+};
+
 // Where a host of one OS type keeps its zone name, and the writing of a new one there.
 class ZoneStore {
  public:
@@ -356,17 +373,24 @@ class ZoneStore {
 
   // Writes the zone name into the store's file; false, logged, when it could not be written.
   bool write() {
-    if (!m_debian) return m_clock.save();
-    if (ZYPH::replaceFileContent(kTimezoneFile, m_name)) return true;
+    if (m_debian) {
+      if (ZYPH::replaceFileContent(kTimezoneFile, m_name)) return true;
+      const int err = errno;
+      ZYPH_LOG_ERROR("SetTimezone: Could not open  /etc/timezone file for writing"
+                     << errnoText(err));
+      return false;
+    }
+    if (ZYPH::replaceFileContent(kClockFile, m_clock.content())) return true;
     const int err = errno;
-    ZYPH_LOG_ERROR("SetTimezone: Could not open  /etc/timezone file for writing" << errnoText(err));
+    ZYPH_LOG_ERROR("SetTimezone: Could not write /etc/sysconfig/clock file for setting timezone"
+                   << errnoText(err));
     return false;
   }
 
  private:
   bool m_debian = false;
   std::string m_name;
-  ZYPH::KeyValueFile m_clock{'=', false};
+  ClockFile m_clock;
 };
 
 // Writes the zone into `store` and points "/etc/localtime" at `zonePath`, so that a failure

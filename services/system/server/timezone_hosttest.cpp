@@ -1,9 +1,11 @@
 #include "timezone.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 #include <map>
@@ -391,6 +393,37 @@ TEST_F(TimezoneTest, FailedStepLeavesTheHostAsItWas) {
     EXPECT_NE(log.find(c.message), std::string::npos) << c.message << "\n" << log;
     EXPECT_EQ(log.find("Set new Timezone"), std::string::npos) << log;
     EXPECT_EQ(etcState(), before) << c.blocked;
+  }
+}
+
+// A clock file that cannot be written (here: larger than the process may write, as on a full
+// /etc) is told in the zone manager's own form, once, and the host stays as it was.
+TEST_F(TimezoneTest, FailedClockWriteIsToldAsEveryOtherFailure) {
+  // Long enough that its new copy passes the limit, while the log lines stay under it.
+  const std::string clock =
+      std::string(20000, '#') + "\nZONE=\"Old/Zone\"\nTIMEZONE=\"Old/Zone\"\n";
+  struct rlimit limit;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  for (const int osType : {Resource::OS_REDHAT, Resource::OS_SUSE}) {
+    setLayout(osType);
+    writeFile("/etc/sysconfig/clock", clock);
+    fs::create_symlink(kZoneinfo + "Test/Zone-B+1", "/etc/localtime");
+    const std::map<std::string, std::string> before = etcState();
+    zyph_testing::LogCapture capture;
+
+    struct rlimit small = limit;
+    small.rlim_cur = 10000;
+    void (*const oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = Timezone::setSystemTimezone("Test/Zone_A");
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(messages(capture.text()),
+              "[ERROR] SetTimezone: Could not write /etc/sysconfig/clock file for setting timezone "
+              "(Errno 27: File too large)\n");
+    EXPECT_EQ(etcState(), before);
   }
 }
 

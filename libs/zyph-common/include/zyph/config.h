@@ -40,8 +40,11 @@ class configfile {
   // Re-reads the file (within the limits of loadXmlFile in zyph/xml_file.h). True when it parsed
   // and has a "properties" element. A missing file answers no name and keeps nothing of the
   // earlier document but the name of its root element over an empty "properties" element, so that
-  // a set and save make the file anew holding only what was set. Any other failure leaves no
-  // "properties" element, so that set is refused.
+  // a set and save make the file anew holding only what was set. Any other failure (a file caught
+  // half written, say) of a file whose document is still what its last successful load read or
+  // its last save wrote keeps that document, its properties and its recorded version, so that
+  // the file is still seen as changed and read again at the next check; the failure is logged.
+  // Any other failure leaves no "properties" element, so that set is refused.
   bool load();
   // Writes the whole document, replacing the file only once the new content is complete, and
   // records the new file's version. Refused, with nothing written, when the printed document
@@ -75,11 +78,28 @@ class configfile {
  private:
   friend class ZYPH::Config;
 
+  // What one set changed in the document, so that it can be taken back.
+  struct Change {
+    TiXmlElement* element = nullptr;  // the property set; null when nothing changed
+    bool added = false;               // the element was appended
+    bool hadValue = false;            // it had a "value" attribute, holding `oldValue`
+    std::string oldValue;
+    bool wasAsLoaded = false;  // the document was as loaded before
+  };
+  // set, recording in `change` what it changed.
+  bool change(const std::string& name, const std::string& value, Change& change);
+  // Takes back the change that `change` recorded of the name, which must be the document's last
+  // change; may throw std::bad_alloc, leaving the document changed.
+  void undo(const std::string& name, const Change& change);
+
   // get and getValues, throwing std::bad_alloc when memory runs out.
   bool lookup(const std::string& name, std::string& value);
   void collect(std::map<std::string, std::string>& values);
   // load's work, which may throw std::bad_alloc.
   bool read();
+  // read's work for a file whose document is as loaded: parses the file apart and takes it only
+  // when it serves, with the status `onDisk` found before the read.
+  bool readOver(const ZYPH::FileStamp& onDisk);
   // Replaces the document of a file that is gone by its root element over an empty "properties"
   // element; nothing when it had no "properties" element.
   void forgetContent();
@@ -93,6 +113,8 @@ class configfile {
   TiXmlDocument m_doc;
   TiXmlNode* m_properties;
   std::unordered_map<std::string, TiXmlElement*> m_elements;  // by name; the last of a name counts
+  // The document is what the last successful load read or the last save wrote, unchanged since.
+  bool m_asLoaded;
 };
 
 namespace ZYPH {
@@ -120,8 +142,9 @@ class Config {
   // through the two-argument get's virtual slot) is already equal. False when there is no file, the
   // file cannot be changed or saved, or the name or value is not text that the file can hold and
   // read back as it is (isXmlText in zyph/xml_file.h); nothing is written then, and the value is
-  // never logged. After a failed save (configfile::save) the newest file is read again, so that
-  // lookups answer what the file on disk holds and the same set, tried again, writes it.
+  // never logged. After a failed save (configfile::save) the change is taken back and the newest
+  // file read again, so that lookups answer what the file on disk holds (or, when it does not
+  // load, what its last load read, as after any reload) and the same set, tried again, writes it.
   virtual bool set(const std::string& name, const std::string& value);
   // Clears the map and fills it with every property, newer files overriding older ones.
   virtual void getValues(std::map<std::string, std::string>& values);

@@ -56,6 +56,10 @@ cs_block='// ZYPH_ComputerSystem.CreationClassName="ZYPH_ComputerSystem",Name="e
 instance of ZYPH_ComputerSystem
 {
     Name = "e2e-appliance";
+    EnabledState = 5;
+    RequestedState = 12;
+    EnabledDefault = 2;
+    TransitioningToState = 12;
     CreationClassName = "ZYPH_ComputerSystem";
     PrimaryOwnerName = "root";
 };'

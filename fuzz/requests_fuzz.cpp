@@ -104,6 +104,24 @@ std::string etcState() {
   return state;
 }
 
+// The first entry of /etc that differs between two states, for the report of a broken promise.
+std::string firstDifference(const std::string& before, const std::string& after) {
+  std::istringstream a(before), b(after);
+  std::string x, y;
+  while (true) {
+    const bool moreA = static_cast<bool>(std::getline(a, x));
+    const bool moreB = static_cast<bool>(std::getline(b, y));
+    if (!moreA && !moreB) return std::string();
+    if (!moreA || !moreB || x != y) return "\n  before: " + (moreA ? x : "-") + "\n  after:  " + (moreB ? y : "-");
+  }
+}
+
+// True when /etc is as `before` recorded it; otherwise stops the run, saying where it differs.
+void expectEtcAsBefore(const std::string& before, const char* promise) {
+  const std::string after = etcState();
+  FUZZ_CHECK(after == before, promise + firstDifference(before, after));
+}
+
 const char* shutdownLog() { return std::getenv("ZYPH_SANDBOX_SHUTDOWN_LOG"); }
 
 void useLayout(bool redhat) {
@@ -255,7 +273,7 @@ void checkHost(MethodKind kind, bool accepted, bool ran, const std::string* zone
     restoreZone();
     return;
   }
-  FUZZ_CHECK(etcState() == etcBefore, "/etc changed without an accepted zone");
+  expectEtcAsBefore(etcBefore, "/etc changed without an accepted zone");
 }
 
 // ---- straight through the CMPI tables -----------------------------------------------------
@@ -370,6 +388,25 @@ void cmpiInvoke(const cimple::Registration* r, const Meta_Class* pathClass, cons
   checkHost(kind, accepted, ran, fill.zoneGiven ? &fill.zone : nullptr, ran && result == 0, before);
 }
 
+// A modify of an instance of `meta` holding `values`, with the property list `list` (a name a
+// line); the guard answers every modify itself.
+void cmpiModify(const cimple::Registration* r, const Meta_Class* meta,
+                const std::vector<cimom::NamedValue>& values, const std::string& list) {
+  Interface<CMPIInstanceMI> mi(r, "_Create_InstanceMI");
+  std::unique_ptr<Instance, cimom::InstanceDeleter> instance(cimple::create(meta, false));
+  cimple::nullify_properties(instance.get());
+  fillFrom(instance.get(), values, false);
+  std::vector<std::string> names;
+  std::istringstream lines(list);
+  for (std::string name; std::getline(lines, name);) names.push_back(name);
+  std::vector<const char*> properties;
+  for (const std::string& name : names) properties.push_back(name.c_str());
+  properties.push_back(nullptr);
+  const CMPIStatus status = mi.mi->ft->modifyInstance(mi.mi, nullptr, nullptr, instance.get(),
+                                                      instance.get(), properties.data());
+  FUZZ_CHECK(status.rc == CMPI_RC_ERR_NOT_SUPPORTED, "a modify answers other than not supported");
+}
+
 void cmpiRequest(const std::vector<std::string>& request, const std::vector<std::string>& parts) {
   if (request.size() < 4) return;
   Served& s = served();
@@ -417,25 +454,15 @@ void cmpiRequest(const std::vector<std::string>& request, const std::vector<std:
       status = mi.mi->ft->execQuery(mi.mi, nullptr, sink, &delivered, keyText.c_str(), "WQL");
     FUZZ_CHECK(status.rc == CMPI_RC_ERR_NOT_SUPPORTED, "a refused operation answers otherwise");
   } else if (op == "modify") {
-    std::unique_ptr<Instance, cimom::InstanceDeleter> instance(cimple::create(r->meta_class, false));
-    cimple::nullify_properties(instance.get());
-    fillFrom(instance.get(), namedValues(keyText), false);
-    fillFrom(instance.get(), values, false);
-    std::vector<std::string> names;
-    std::istringstream list(parts.size() > 3 ? parts[3] : std::string());
-    for (std::string name; std::getline(list, name);) names.push_back(name);
-    std::vector<const char*> properties;
-    for (const std::string& name : names) properties.push_back(name.c_str());
-    properties.push_back(nullptr);
-    const CMPIStatus status = mi.mi->ft->modifyInstance(mi.mi, nullptr, nullptr, path.get(),
-                                                        instance.get(), properties.data());
-    FUZZ_CHECK(status.rc == CMPI_RC_ERR_NOT_SUPPORTED, "a modify answers other than not supported");
+    std::vector<cimom::NamedValue> all = namedValues(keyText);
+    all.insert(all.end(), values.begin(), values.end());
+    cmpiModify(r, r->meta_class, all, parts.size() > 3 ? parts[3] : std::string());
   } else {
     return;
   }
   for (Instance* instance : delivered) cimple::destroy(instance);
   FUZZ_CHECK(!zyph_fuzz::exists(shutdownLog()), "the shutdown command ran for an instance request");
-  FUZZ_CHECK(etcState() == before, "/etc changed by an instance request");
+  expectEtcAsBefore(before, "/etc changed by an instance request");
 }
 
 // ---- through the text layer ---------------------------------------------------------------
@@ -468,11 +495,11 @@ void textRequest(const std::vector<std::string>& request, const std::vector<std:
                  "a get fails other than not found: " + failure.message);
     }
   } else if (op == "modify") {
+    // Sent through the tables: the tool's modify holds nothing more than its text layer.
+    const cimple::Registration* r = s.module->providerOf(meta);
+    if (!r) return;
     values.insert(values.end(), keys.begin(), keys.end());
-    FUZZ_CHECK(!s.module->modify(meta, values, failure), "a modify succeeded");
-    FUZZ_CHECK(failure.kind != cimom::ErrorKind::kRequest ||
-                   failure.message.find("CIM error 7 (not supported)") != std::string::npos,
-               "a modify fails other than not supported: " + failure.message);
+    cmpiModify(r, meta, values, parts.size() > 3 ? parts[3] : std::string());
   } else if (op == "invoke" && request.size() >= 4) {
     const cimple::Registration* r = s.module->providerOf(meta);
     if (!r) return;
@@ -516,7 +543,7 @@ void textRequest(const std::vector<std::string>& request, const std::vector<std:
     return;
   }
   FUZZ_CHECK(!zyph_fuzz::exists(shutdownLog()), "the shutdown command ran for an instance request");
-  FUZZ_CHECK(etcState() == before, "/etc changed by an instance request");
+  expectEtcAsBefore(before, "/etc changed by an instance request");
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ struct Served {
   void* handle = nullptr;  // the same library, for its factories
   std::string host;        // the keys of the operating system's instance
   std::string osName;
-  std::string timezone;    // the zone files as the run starts
+  std::string timezone;  // the zone files as the run starts
   std::string clock;
 };
 
@@ -86,8 +86,8 @@ std::string* g_state = nullptr;
 int recordEntry(const char* path, const struct stat* info, int, struct FTW*) {
   std::ostringstream line;
   line << path << ' ' << info->st_mode << ' ' << info->st_ino << ' ' << info->st_size << ' '
-       << info->st_mtim.tv_sec << '.' << info->st_mtim.tv_nsec << ' ' << info->st_ctim.tv_sec
-       << '.' << info->st_ctim.tv_nsec;
+       << info->st_mtim.tv_sec << '.' << info->st_mtim.tv_nsec << ' ' << info->st_ctim.tv_sec << '.'
+       << info->st_ctim.tv_nsec;
   if (S_ISLNK(info->st_mode)) {
     char target[4096];
     const ssize_t length = readlink(path, target, sizeof target);
@@ -112,7 +112,8 @@ std::string firstDifference(const std::string& before, const std::string& after)
     const bool moreA = static_cast<bool>(std::getline(a, x));
     const bool moreB = static_cast<bool>(std::getline(b, y));
     if (!moreA && !moreB) return std::string();
-    if (!moreA || !moreB || x != y) return "\n  before: " + (moreA ? x : "-") + "\n  after:  " + (moreB ? y : "-");
+    if (!moreA || !moreB || x != y)
+      return "\n  before: " + (moreA ? x : "-") + "\n  after:  " + (moreB ? y : "-");
   }
 }
 
@@ -162,9 +163,9 @@ void setUp() {
   s.handle = dlopen(ZYPH_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD);
   FUZZ_CHECK(s.handle != nullptr, "the module is not loaded");
   std::vector<cimom::InstancePtr> names;
-  FUZZ_CHECK(s.module->enumerateNames(s.module->findClass(kOsClass), names, error) &&
-                 names.size() == 1,
-             "the operating system is not enumerated: " + error.message);
+  FUZZ_CHECK(
+      s.module->enumerateNames(s.module->findClass(kOsClass), names, error) && names.size() == 1,
+      "the operating system is not enumerated: " + error.message);
   const auto* os = names[0].get();
   const Meta_Class* meta = os->meta_class;
   for (std::size_t i = 0; i < meta->num_meta_features; ++i) {
@@ -195,7 +196,8 @@ std::vector<cimom::NamedValue> namedValues(const std::string& text) {
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(start, end - start);
     const std::string::size_type equals = line.find('=');
-    if (equals != std::string::npos) result.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+    if (equals != std::string::npos)
+      result.emplace_back(line.substr(0, equals), line.substr(equals + 1));
     start = end + 1;
   }
   return result;
@@ -269,7 +271,8 @@ void checkHost(MethodKind kind, bool accepted, bool ran, const std::string* zone
     FUZZ_CHECK(!shutdownRan, "the shutdown command ran for a request that does not ask it");
   }
   if (accepted && ran && kind == MethodKind::kSetZone && zoneSet) {
-    FUZZ_CHECK(zone != nullptr && zoneReadBack() == *zone, "a zone was set other than the one asked");
+    FUZZ_CHECK(zone != nullptr && zoneReadBack() == *zone,
+               "a zone was set other than the one asked");
     restoreZone();
     return;
   }
@@ -338,8 +341,9 @@ std::uint16_t returnValue(const Instance* record, bool& null) {
   return static_cast<std::uint16_t>(v->value);
 }
 
-void cmpiInvoke(const cimple::Registration* r, const Meta_Class* pathClass, const std::string& method,
-                const std::string& keyText, const std::vector<cimom::NamedValue>& params) {
+void cmpiInvoke(const cimple::Registration* r, const Meta_Class* pathClass,
+                const std::string& method, const std::string& keyText,
+                const std::vector<cimom::NamedValue>& params) {
   std::unique_ptr<Instance, cimom::InstanceDeleter> path;
   OsKeys keys;
   if (!keyText.empty()) {
@@ -364,8 +368,8 @@ void cmpiInvoke(const cimple::Registration* r, const Meta_Class* pathClass, cons
   Fill fill;
   fill.params = &params;
   Instance* record = nullptr;
-  const CMPIStatus status =
-      mi.mi->ft->invokeMethod(mi.mi, nullptr, path.get(), method.c_str(), fillRecord, &fill, &record);
+  const CMPIStatus status = mi.mi->ft->invokeMethod(mi.mi, nullptr, path.get(), method.c_str(),
+                                                    fillRecord, &fill, &record);
   std::unique_ptr<Instance, cimom::InstanceDeleter> owned(record);
   FUZZ_CHECK((status.rc == CMPI_RC_OK) == (record != nullptr), "a record without success, or none");
 
@@ -374,7 +378,8 @@ void cmpiInvoke(const cimple::Registration* r, const Meta_Class* pathClass, cons
   if (foreignClass) {
     FUZZ_CHECK(status.rc == CMPI_RC_ERR_FAILED, "a path of another class is not refused as failed");
   } else if (kind == MethodKind::kUnknown) {
-    FUZZ_CHECK(status.rc == CMPI_RC_ERR_METHOD_NOT_FOUND, "an unknown method is not answered as such");
+    FUZZ_CHECK(status.rc == CMPI_RC_ERR_METHOD_NOT_FOUND,
+               "an unknown method is not answered as such");
   } else if (kind == MethodKind::kRefused) {
     FUZZ_CHECK(status.rc == CMPI_RC_ERR_NOT_SUPPORTED, "a refused method answers otherwise");
   } else if (!accepted) {
@@ -419,7 +424,8 @@ void cmpiRequest(const std::vector<std::string>& request, const std::vector<std:
       namedValues(parts.size() > 2 ? parts[2] : std::string());
   if (op == "invoke") {
     if (request.size() < 5) return;
-    const Meta_Class* pathClass = request.size() > 5 ? s.module->findClass(request[5]) : r->meta_class;
+    const Meta_Class* pathClass =
+        request.size() > 5 ? s.module->findClass(request[5]) : r->meta_class;
     if (!pathClass) return;
     cmpiInvoke(r, pathClass, request[4], keyText, values);
     return;
@@ -435,20 +441,22 @@ void cmpiRequest(const std::vector<std::string>& request, const std::vector<std:
     static_cast<std::vector<Instance*>*>(data)->push_back(instance);
   };
   if (op == "enumerate" || op == "names") {
-    const CMPIStatus status = op == "names"
-        ? mi.mi->ft->enumerateInstanceNames(mi.mi, nullptr, sink, &delivered)
-        : mi.mi->ft->enumerateInstances(mi.mi, nullptr, sink, &delivered);
+    const CMPIStatus status =
+        op == "names" ? mi.mi->ft->enumerateInstanceNames(mi.mi, nullptr, sink, &delivered)
+                      : mi.mi->ft->enumerateInstances(mi.mi, nullptr, sink, &delivered);
     FUZZ_CHECK(status.rc == CMPI_RC_OK && delivered.size() == 1, "an enumeration fails");
   } else if (op == "get") {
     Instance* found = nullptr;
     const CMPIStatus status = mi.mi->ft->getInstance(mi.mi, nullptr, path.get(), &found);
     FUZZ_CHECK(status.rc == CMPI_RC_OK || status.rc == CMPI_RC_ERR_NOT_FOUND,
                "a get answers other than found or not found");
-    FUZZ_CHECK((status.rc == CMPI_RC_OK) == (found != nullptr), "a get's instance and status disagree");
+    FUZZ_CHECK((status.rc == CMPI_RC_OK) == (found != nullptr),
+               "a get's instance and status disagree");
     if (found) delivered.push_back(found);
   } else if (op == "create" || op == "delete" || op == "query") {
     CMPIStatus status{};
-    if (op == "create") status = mi.mi->ft->createInstance(mi.mi, nullptr, nullptr, path.get(), path.get());
+    if (op == "create")
+      status = mi.mi->ft->createInstance(mi.mi, nullptr, nullptr, path.get(), path.get());
     if (op == "delete") status = mi.mi->ft->deleteInstance(mi.mi, nullptr, nullptr, path.get());
     if (op == "query")
       status = mi.mi->ft->execQuery(mi.mi, nullptr, sink, &delivered, keyText.c_str(), "WQL");
@@ -517,8 +525,8 @@ void textRequest(const std::vector<std::string>& request, const std::vector<std:
       }
     }
     // A path of a superclass with keys is no path of the provider's class; the class alone is.
-    const bool accepted = (keys.empty() || std::strcmp(meta->name, kOsClass) == 0) && !zeroByte &&
-                          namesServed(asked);
+    const bool accepted =
+        (keys.empty() || std::strcmp(meta->name, kOsClass) == 0) && !zeroByte && namesServed(asked);
     const std::string* zone = nullptr;
     for (const cimom::NamedValue& value : values)
       if (strcasecmp(value.first.c_str(), "TimeZone") == 0) zone = &value.second;

@@ -229,7 +229,8 @@ HostClock::Reading HostClock::read() {
     g_zone.write(record);
   }
   reading.now.offset = record.second.offset;
-  if (reading.booted) reading.boot.usec = static_cast<std::uint64_t>(record.boot.seconds) * 1000000u;
+  if (reading.booted)
+    reading.boot.usec = static_cast<std::uint64_t>(record.boot.seconds) * 1000000u;
   reading.boot.offset = record.boot.offset;
   return reading;
 }

@@ -48,8 +48,8 @@ bool namesInstance(const PathKey* keys, const std::string* served, std::size_t c
   for (std::size_t i = 0; i < count; ++i) {
     if (keys[i].given->null != 0) return false;
     const char* given = keys[i].given->value.c_str();
-    const bool equal = keys[i].ignoreCase ? sameIgnoringCase(given, served[i].c_str())
-                                          : served[i] == given;
+    const bool equal =
+        keys[i].ignoreCase ? sameIgnoringCase(given, served[i].c_str()) : served[i] == given;
     if (!equal) return false;
   }
   return true;

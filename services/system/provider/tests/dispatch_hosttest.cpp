@@ -254,6 +254,18 @@ long errorLines(const std::string& log) {
   return count;
 }
 
+// Whether the return_value of a record of one of the four supported methods is null.
+bool returnValueNull(cimple::Instance* record, const std::string& method) {
+  using namespace cimple;
+  if (method == "Reboot")
+    return reinterpret_cast<CIM_OperatingSystem_Reboot_method*>(record)->return_value.null;
+  if (method == "Shutdown")
+    return reinterpret_cast<CIM_OperatingSystem_Shutdown_method*>(record)->return_value.null;
+  if (method == "GetTimeZone")
+    return reinterpret_cast<ZYPH_OperatingSystem_GetTimeZone_method*>(record)->return_value.null;
+  return reinterpret_cast<ZYPH_OperatingSystem_SetTimeZone_method*>(record)->return_value.null;
+}
+
 // The supported methods act on the class or on the instance that an enumeration names, and on no
 // other path: there they run nothing, set no out-parameter and fail with 130, logging one line.
 TEST(Dispatch, MethodsActOnlyOnTheServedInstanceOrTheClass) {
@@ -279,7 +291,8 @@ TEST(Dispatch, MethodsActOnlyOnTheServedInstanceOrTheClass) {
   for (char& c : upperHost) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const Path paths[] = {
       {"the class", nullptr, nullptr, "", "", true, true},
-      {"the served instance", "ZYPH_OperatingSystem", "ZYPH_ComputerSystem", host, name, false, true},
+      {"the served instance", "ZYPH_OperatingSystem", "ZYPH_ComputerSystem", host, name, false,
+       true},
       {"letter case of class and host names", "zyph_operatingsystem", "ZYPH_COMPUTERSYSTEM",
        upperHost, name, false, true},
       {"another host", "ZYPH_OperatingSystem", "ZYPH_ComputerSystem", "nope", name, false, false},
@@ -308,32 +321,21 @@ TEST(Dispatch, MethodsActOnlyOnTheServedInstanceOrTheClass) {
       SCOPED_TRACE(std::string(method) + " on " + p.what);
       unlink(std::getenv("ZYPH_SANDBOX_SHUTDOWN_LOG"));
       cimple::Instance* record = os.newRecord(method);
-      cimple::Property<cimple::String>* zone = nullptr;
-      if (std::string(method) == "SetTimeZone") {
-        // Null: a call that runs answers 1 and writes nothing, so only the status tells.
-        zone = &reinterpret_cast<cimple::ZYPH_OperatingSystem_SetTimeZone_method*>(record)->TimeZone;
-      } else if (std::string(method) == "GetTimeZone") {
-        zone = &reinterpret_cast<cimple::ZYPH_OperatingSystem_GetTimeZone_method*>(record)->Timezone;
-      }
+      // SetTimeZone's parameter stays null: run, it answers 1 and writes nothing.
       testing::internal::CaptureStderr();
       const int status = os.invoke(record, method, path);
       const std::string log = testing::internal::GetCapturedStderr();
       const std::string called = method;
-      const bool resultNull =
-          called == "Reboot"     ? reinterpret_cast<cimple::CIM_OperatingSystem_Reboot_method*>(record)->return_value.null
-          : called == "Shutdown" ? reinterpret_cast<cimple::CIM_OperatingSystem_Shutdown_method*>(record)->return_value.null
-          : called == "GetTimeZone"
-              ? reinterpret_cast<cimple::ZYPH_OperatingSystem_GetTimeZone_method*>(record)->return_value.null
-              : reinterpret_cast<cimple::ZYPH_OperatingSystem_SetTimeZone_method*>(record)->return_value.null;
       if (p.acts) {
         EXPECT_EQ(status, 0);
-        EXPECT_FALSE(resultNull);
+        EXPECT_FALSE(returnValueNull(record, called));
         EXPECT_EQ(log.find("names no instance"), std::string::npos) << log;
       } else {
         EXPECT_EQ(status, cimple::INVOKE_METHOD_FAILED);
-        EXPECT_TRUE(resultNull);
+        EXPECT_TRUE(returnValueNull(record, called));
         if (called == "GetTimeZone") {
-          EXPECT_TRUE(zone->null);
+          using Get = cimple::ZYPH_OperatingSystem_GetTimeZone_method;
+          EXPECT_TRUE(reinterpret_cast<Get*>(record)->Timezone.null);
         }
         EXPECT_EQ(errorLines(log), 1) << log;
         EXPECT_NE(log.find(std::string("[ERROR] ") + method + ": the path ZYPH_OperatingSystem."),
@@ -363,8 +365,8 @@ TEST(Dispatch, ARefusedPathIsLoggedAsGiven) {
   const std::string::size_type level = log.find("[ERROR]");
   EXPECT_EQ(errorLines(log), 1) << log;
   EXPECT_EQ(level == std::string::npos ? log : log.substr(level),
-            "[ERROR] Reboot: the path ZYPH_OperatingSystem.CSName=\"no\\\"pe\\x0a\",Name=\"x\" names no "
-            "instance that this provider serves; nothing done.\n");
+            "[ERROR] Reboot: the path ZYPH_OperatingSystem.CSName=\"no\\\"pe\\x0a\",Name=\"x\" "
+            "names no instance that this provider serves; nothing done.\n");
   cimple::destroy(record);
   cimple::destroy(path);
 }

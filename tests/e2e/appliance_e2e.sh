@@ -88,11 +88,17 @@ cs_block='// ZYPH_ComputerSystem.CreationClassName="ZYPH_ComputerSystem",Name="e
 instance of ZYPH_ComputerSystem
 {
     Name = "e2e-appliance";
+    EnabledState = 5;
+    RequestedState = 12;
+    EnabledDefault = 2;
+    TransitioningToState = 12;
     CreationClassName = "ZYPH_ComputerSystem";
     PrimaryOwnerName = "root";
 };'
 out=$("$cimom" "$module" enumerate ZYPH_ComputerSystem)
 [ "$out" = "$cs_block" ] || fail "enumerate ZYPH_ComputerSystem: $out"
+out=$("$cimom" "$module" gi 'ZYPH_ComputerSystem.CreationClassName="ZYPH_ComputerSystem",Name="e2e-appliance"')
+[ "$out" = "$cs_block" ] || fail "get ZYPH_ComputerSystem differs from its enumeration: $out"
 [ -f /opt/korvat/var/lib/zyph/system/provider/provider-runtime.xml ] || fail "runtime file not made at load"
 
 for line in 'Name = "Korvat Appliance Linux";' 'Version = "4.2";' 'OSType = 36;' 'CSName = "e2e-appliance";' \

@@ -245,9 +245,7 @@ TEST(CimomTool, BadInputGetsOneLineAndItsExitCode) {
        "cimom: key Id of TEST_Widget is missing\n"},
       {{"MODULE", "invoke", "TEST_Widget", "Echo", "Status=131"}, 1,
        "cimom: invoke TEST_Widget.Echo: CIM error 7 (not supported)\n"},
-      {{"MODULE", "invoke", "TEST_Widget", "Echo", "Status=-1"}, 1,
-       "cimom: invoke TEST_Widget.Echo: CIM error 17 (method not found)\n"},
-      {{"MODULE", "invoke", "TEST_Widget", "Echo", "Status=3"}, 1,
+      {{"MODULE", "invoke", "TEST_Widget", "Echo", "Status=130"}, 1,
        "cimom: invoke TEST_Widget.Echo: CIM error 1 (failed)\n"},
       // A zero byte would cut the value short where the provider reads it.
       {{"MODULE", "invoke", "TEST_Widget", "Echo", "Status=\"3\\x00junk\""}, 2,

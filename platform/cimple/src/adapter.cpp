@@ -278,14 +278,16 @@ CMPIStatus method_cleanup(CMPIMethodMI* mi, const CMPIContext* /*context*/) {
   return cim_status(release_provider(state), false);
 }
 
-CMPIStatus invoke_method(CMPIMethodMI* mi, const CMPIContext* /*context*/, const Instance* self,
+// As the runtime calls a method: the path's class must be the provider's (else failed) and the
+// method one of it; the provider gets, as `self`, an instance of its class holding the path's key
+// values, every other property null (every key null for a path without keys, the class).
+CMPIStatus invoke_method(CMPIMethodMI* mi, const CMPIContext* /*context*/, const Instance* path,
                          const char* method, CMPIArgsFill fill, void* fill_data,
                          Instance** result) {
   Adapter_State* state = state_of(mi);
   const Meta_Class* meta_class = state->registration->meta_class;
   if (!method || !result) return cim_status_of(CMPI_RC_ERR_INVALID_PARAMETER);
-  if (self && !same_class(self->meta_class, meta_class))
-    return cim_status_of(CMPI_RC_ERR_INVALID_CLASS);
+  if (path && !same_class(path->meta_class, meta_class)) return cim_status_of(CMPI_RC_ERR_FAILED);
   const Meta_Method* meta_method = find_method(meta_class, method);
   if (!meta_method) return cim_status_of(CMPI_RC_ERR_METHOD_NOT_FOUND);
 
@@ -294,20 +296,21 @@ CMPIStatus invoke_method(CMPIMethodMI* mi, const CMPIContext* /*context*/, const
     int rc = fill(record.get(), fill_data);
     if (rc != CMPI_RC_OK) return cim_status_of(rc);
   }
-  std::unique_ptr<Instance, void (*)(Instance*)> model(nullptr, destroy);
-  if (!self) {
-    model.reset(create(meta_class, false));
-    self = model.get();
+  std::unique_ptr<Instance, void (*)(Instance*)> self(nullptr, destroy);
+  if (path) {
+    self.reset(path_of(path));
+  } else {
+    self.reset(create(meta_class, false));
+    nullify_properties(self.get());
   }
 
   Lock lock(state);
   int status = ensure_provider(state);
   if (status != 0) return cim_status(status, false);
-  status = call(state, OPERATION_INVOKE_METHOD, state->provider, const_cast<Instance*>(self),
-                record.get());
-  if (status != 0) return cim_status(status, true);
-  *result = record.release();
-  return cim_status_of(CMPI_RC_OK);
+  status = call(state, OPERATION_INVOKE_METHOD, state->provider, self.get(), record.get());
+  const CMPIStatus answer = cim_status(status, true);
+  if (answer.rc == CMPI_RC_OK) *result = record.release();
+  return answer;
 }
 
 const char kAdapterName[] = "cimplecmpiadap";

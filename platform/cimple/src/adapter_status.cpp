@@ -24,6 +24,18 @@ CMPIStatus cim_status_of(int rc) {
 }
 
 CMPIStatus cim_status(int provider_status, bool invoking) {
+  if (invoking) {
+    // A method's status: the runtime knows only success, failure and refusal, and takes any
+    // other value for success, out-parameters and all.
+    switch (provider_status) {
+      case INVOKE_METHOD_FAILED:
+        return cim_status_of(CMPI_RC_ERR_FAILED);
+      case INVOKE_METHOD_UNSUPPORTED:
+        return cim_status_of(CMPI_RC_ERR_NOT_SUPPORTED);
+      default:
+        return cim_status_of(CMPI_RC_OK);
+    }
+  }
   switch (provider_status) {
     case 0:
       return cim_status_of(CMPI_RC_OK);
@@ -33,8 +45,6 @@ CMPIStatus cim_status(int provider_status, bool invoking) {
     case MODIFY_INSTANCE_UNSUPPORTED:
     case INVOKE_METHOD_UNSUPPORTED:
       return cim_status_of(CMPI_RC_ERR_NOT_SUPPORTED);
-    case -1:
-      return cim_status_of(invoking ? CMPI_RC_ERR_METHOD_NOT_FOUND : CMPI_RC_ERR_FAILED);
     default:
       return cim_status_of(CMPI_RC_ERR_FAILED);
   }

@@ -337,22 +337,20 @@ TEST_F(AdapterTest, RefusalOfTheInParametersStopsTheCall) {
   mi->ft->cleanup(mi, nullptr);
 }
 
-TEST_F(AdapterTest, EveryProviderStatusReachesTheCallerAsItsCimCode) {
+TEST_F(AdapterTest, MethodStatusesReachTheCallerAsTheRuntimeMapsThem) {
   CMPIMethodMI* mi = m_method_factory(nullptr, nullptr, nullptr);
   const struct {
     int status;
     int rc;
   } cases[] = {{0, CMPI_RC_OK},
-               {60, CMPI_RC_ERR_FAILED},
-               {61, CMPI_RC_ERR_NOT_SUPPORTED},
-               {81, CMPI_RC_ERR_NOT_SUPPORTED},
-               {91, CMPI_RC_ERR_NOT_SUPPORTED},
-               {101, CMPI_RC_ERR_NOT_SUPPORTED},
+               {130, CMPI_RC_ERR_FAILED},
                {131, CMPI_RC_ERR_NOT_SUPPORTED},
-               {-1, CMPI_RC_ERR_METHOD_NOT_FOUND},
-               {1, CMPI_RC_ERR_FAILED},
-               {7, CMPI_RC_ERR_FAILED},
-               {-2, CMPI_RC_ERR_FAILED}};
+               // As the runtime does: every other status is success, and the record goes back.
+               {-1, CMPI_RC_OK},
+               {1, CMPI_RC_OK},
+               {60, CMPI_RC_OK},
+               {101, CMPI_RC_OK},
+               {-2, CMPI_RC_OK}};
   for (const auto& c : cases) {
     Instance* record = nullptr;
     int status = c.status;
@@ -365,6 +363,15 @@ TEST_F(AdapterTest, EveryProviderStatusReachesTheCallerAsItsCimCode) {
     EXPECT_EQ(record != nullptr, c.rc == CMPI_RC_OK);
     cimple::destroy(record);
   }
+
+  // A path of another class fails before the provider sees it.
+  const cimple::Meta_Class* other = m_registration->meta_class->meta_repository->meta_classes[2];
+  Instance* foreign = cimple::create(other, false);
+  Instance* record = nullptr;
+  EXPECT_EQ(mi->ft->invokeMethod(mi, nullptr, foreign, "Resize", nullptr, nullptr, &record).rc,
+            CMPI_RC_ERR_FAILED);
+  EXPECT_EQ(record, nullptr);
+  cimple::destroy(foreign);
   mi->ft->cleanup(mi, nullptr);
 }
 

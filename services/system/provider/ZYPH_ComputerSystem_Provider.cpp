@@ -15,10 +15,9 @@ Get_Instance_Status ZYPH_ComputerSystem_Provider::get_instance(const ZYPH_Comput
 
 Enum_Instances_Status ZYPH_ComputerSystem_Provider::enum_instances(
     const ZYPH_ComputerSystem*, Enum_Instances_Handler<ZYPH_ComputerSystem>* handler) {
-  ZYPH_ComputerSystem* instance = ZYPH_ComputerSystem::create(false);
-  // Without defaults a runtime may start every property set to zero: only the three below are
-  // the appliance's.
-  nullify_properties(instance);
+  // The class defaults stay (a get that the runtime answers by enumerating shows them too); every
+  // other property but the three below is null.
+  ZYPH_ComputerSystem* instance = ZYPH_ComputerSystem::create(true);
   instance->CreationClassName.set("ZYPH_ComputerSystem");
   instance->PrimaryOwnerName.set("root");
   instance->Name.set(ZYPH::Resource::getComputerName().c_str());

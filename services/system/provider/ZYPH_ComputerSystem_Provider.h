@@ -24,8 +24,8 @@ class ZYPH_ComputerSystem_Provider {
   // Refused with GET_INSTANCE_UNSUPPORTED (61); `instance` is left as it was.
   Get_Instance_Status get_instance(const ZYPH_ComputerSystem* model,
                                    ZYPH_ComputerSystem*& instance);
-  // Delivers the one instance of the appliance, named by the host name read now, and answers
-  // ENUM_INSTANCES_OK (0).
+  // Delivers the one instance of the appliance, named by the host name read now, with the class
+  // defaults of the properties that have one (the rest null), and answers ENUM_INSTANCES_OK (0).
   Enum_Instances_Status enum_instances(const ZYPH_ComputerSystem* model,
                                        Enum_Instances_Handler<ZYPH_ComputerSystem>* handler);
   // Refused, changing nothing: CREATE_INSTANCE_UNSUPPORTED (81), DELETE_INSTANCE_UNSUPPORTED
@@ -35,7 +35,8 @@ class ZYPH_ComputerSystem_Provider {
   Modify_Instance_Status modify_instance(const ZYPH_ComputerSystem* model,
                                          const ZYPH_ComputerSystem* instance);
 
-  // Not supported (INVOKE_METHOD_UNSUPPORTED, 131); every parameter is left as it was.
+  // Not supported on any path (INVOKE_METHOD_UNSUPPORTED, 131); every parameter is left as it
+  // was.
   Invoke_Method_Status RequestStateChange(const ZYPH_ComputerSystem* self,
                                           const Property<uint16>& RequestedState,
                                           CIM_ConcreteJob*& Job,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "method_path.h"
 #include "timezone.h"
 #include "zyph/log.h"
 #include "zyph/resource.h"
@@ -16,6 +17,8 @@ namespace cimple {
 
 namespace {
 
+const char kOsClass[] = "ZYPH_OperatingSystem";
+const char kCsClass[] = "ZYPH_ComputerSystem";
 const char kVendorProperty[] = "os.vendor";
 const char kMajorVersionProperty[] = "os.vermajor";
 const char kMinorVersionProperty[] = "os.verminor";
@@ -48,6 +51,26 @@ uint64 kilobytes(unsigned long count, unsigned int unit) {
   return (static_cast<uint64>(count) * unit) >> 10;
 }
 
+// True when `self` is the class or names the served instance, keys as an enumeration gives them
+// now: class names and the host name without regard to letter case, the OS name exactly.
+// Otherwise logs the refusal of `method` on that path.
+bool actsOn(const ZYPH_OperatingSystem* self, const char* method) {
+  if (self == nullptr) return true;
+  const PathKey keys[] = {
+      {"CreationClassName", &self->CreationClassName, true},
+      {"CSCreationClassName", &self->CSCreationClassName, true},
+      {"CSName", &self->CSName, true},
+      {"Name", &self->Name, false},
+  };
+  const std::size_t count = sizeof keys / sizeof keys[0];
+  if (isClassPath(keys, count)) return true;
+  const std::string served[] = {kOsClass, kCsClass, ZYPH::Resource::getComputerName(),
+                                readOsIdentity().vendor};
+  if (namesInstance(keys, served, count)) return true;
+  logForeignPath(method, self->meta_class->name, keys, count);
+  return false;
+}
+
 uint32 runShutdown(const char* command) {
   return ZYPH::Util::execute_no_wait(command) == 0 ? 0 : 1;
 }
@@ -66,8 +89,8 @@ Get_Instance_Status ZYPH_OperatingSystem_Provider::get_instance(const ZYPH_Opera
 Enum_Instances_Status ZYPH_OperatingSystem_Provider::enum_instances(
     const ZYPH_OperatingSystem*, Enum_Instances_Handler<ZYPH_OperatingSystem>* handler) {
   ZYPH_OperatingSystem* instance = ZYPH_OperatingSystem::create(true);
-  instance->CreationClassName.set("ZYPH_OperatingSystem");
-  instance->CSCreationClassName.set("ZYPH_ComputerSystem");
+  instance->CreationClassName.set(kOsClass);
+  instance->CSCreationClassName.set(kCsClass);
   instance->Caption.set("Operating System");
   instance->OSType.set(36);
   instance->CSName.set(ZYPH::Resource::getComputerName().c_str());
@@ -118,14 +141,16 @@ Invoke_Method_Status ZYPH_OperatingSystem_Provider::RequestStateChange(const ZYP
   return INVOKE_METHOD_UNSUPPORTED;
 }
 
-Invoke_Method_Status ZYPH_OperatingSystem_Provider::Reboot(const ZYPH_OperatingSystem*,
+Invoke_Method_Status ZYPH_OperatingSystem_Provider::Reboot(const ZYPH_OperatingSystem* self,
                                                            Property<uint32>& return_value) {
+  if (!actsOn(self, "Reboot")) return INVOKE_METHOD_FAILED;
   return_value.set(runShutdown(kRebootCommand));
   return INVOKE_METHOD_OK;
 }
 
-Invoke_Method_Status ZYPH_OperatingSystem_Provider::Shutdown(const ZYPH_OperatingSystem*,
+Invoke_Method_Status ZYPH_OperatingSystem_Provider::Shutdown(const ZYPH_OperatingSystem* self,
                                                              Property<uint32>& return_value) {
+  if (!actsOn(self, "Shutdown")) return INVOKE_METHOD_FAILED;
   return_value.set(runShutdown(kShutdownCommand));
   return INVOKE_METHOD_OK;
 }
@@ -136,9 +161,10 @@ Invoke_Method_Status ZYPH_OperatingSystem_Provider::GetOVFEnvContent(const ZYPH_
   return INVOKE_METHOD_UNSUPPORTED;
 }
 
-Invoke_Method_Status ZYPH_OperatingSystem_Provider::SetTimeZone(const ZYPH_OperatingSystem*,
+Invoke_Method_Status ZYPH_OperatingSystem_Provider::SetTimeZone(const ZYPH_OperatingSystem* self,
                                                                 const Property<String>& TimeZone,
                                                                 Property<uint16>& return_value) {
+  if (!actsOn(self, "SetTimeZone")) return INVOKE_METHOD_FAILED;
   // A request without the parameter names no zone: whatever text its value holds was not sent.
   if (TimeZone.null != 0) {
     ZYPH_LOG_ERROR("SetTimezone: The TimeZone parameter is missing, Cannot set the timezone.");
@@ -149,9 +175,10 @@ Invoke_Method_Status ZYPH_OperatingSystem_Provider::SetTimeZone(const ZYPH_Opera
   return INVOKE_METHOD_OK;
 }
 
-Invoke_Method_Status ZYPH_OperatingSystem_Provider::GetTimeZone(const ZYPH_OperatingSystem*,
+Invoke_Method_Status ZYPH_OperatingSystem_Provider::GetTimeZone(const ZYPH_OperatingSystem* self,
                                                                 Property<String>& Timezone,
                                                                 Property<uint16>& return_value) {
+  if (!actsOn(self, "GetTimeZone")) return INVOKE_METHOD_FAILED;
   std::string zone = ::Timezone::getSystemTimezone();
   if (zone.empty()) {
     return_value.set(1);

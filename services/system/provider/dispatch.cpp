@@ -36,7 +36,7 @@ int invokeComputerSystem(ZYPH_ComputerSystem_Provider* provider, const void* sel
     auto* m = static_cast<CIM_ComputerSystem_SetPowerState_method*>(record);
     return provider->SetPowerState(instance, m->PowerState, m->Time, m->return_value);
   }
-  return -1;
+  return INVOKE_METHOD_UNSUPPORTED;
 }
 
 int invokeOperatingSystem(ZYPH_OperatingSystem_Provider* provider, const void* self,
@@ -68,7 +68,7 @@ int invokeOperatingSystem(ZYPH_OperatingSystem_Provider* provider, const void* s
     auto* m = static_cast<ZYPH_OperatingSystem_GetTimeZone_method*>(record);
     return provider->GetTimeZone(instance, m->Timezone, m->return_value);
   }
-  return -1;
+  return INVOKE_METHOD_UNSUPPORTED;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The dispatch functions stored in the two registrations: extrinsic methods by name, everything
 // else through the runtime's dispatch templates. No exception leaves them.
-// Failures: a provider status, or -1 for an operation code or method name they do not handle.
+// Failures: a provider status, or -1 for an operation code they do not handle. A method answers
+// only 0, INVOKE_METHOD_FAILED (130) or INVOKE_METHOD_UNSUPPORTED (131, also for a method name
+// they do not handle), since the runtime takes any other status of a method for success.
 #pragma once
 
 #include "runtime.h"

@@ -32,7 +32,8 @@ struct EnumerationGuard {
 }  // namespace dispatch_detail
 
 // Dispatches one request of the runtime to PROVIDER: code 10 (a method) to INVOKE, which returns
-// the method's status or -1 for a name the provider does not have, every other code to the
+// the method's status (0, 130 or 131; 131 for a name the provider does not have), every other
+// code to the
 // runtime's templates. An exception is logged; a method it cut short answers
 // INVOKE_METHOD_FAILED, an enumeration ENUM_INSTANCES_FAILED (after its closing callback, if
 // the provider had not made it), any other operation -1.

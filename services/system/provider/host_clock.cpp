@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -15,6 +16,8 @@ namespace {
 
 // The zone file that the C library reads when TZ is not set.
 const char kLocaltime[] = "/etc/localtime";
+// The kernel's counters, with its boot second.
+const char kProcStat[] = "/proc/stat";
 const std::int64_t kNanosecondsPerSecond = 1000000000;
 // Room for TZ's value and its terminating zero in a record.
 const std::size_t kZoneTextCapacity = 64;
@@ -106,6 +109,47 @@ std::int32_t offsetAt(std::int64_t seconds) {
   return static_cast<std::int32_t>(local.tm_gmtoff / 60);
 }
 
+// The kernel's boot second (btime in /proc/stat), or -1 when it cannot be read.
+std::int64_t kernelBootSecond() {
+  std::FILE* stat = std::fopen(kProcStat, "re");
+  if (stat == nullptr) return -1;
+  std::int64_t second = -1;
+  char chunk[256];
+  bool lineStart = true;  // lines longer than a chunk come in several
+  while (std::fgets(chunk, sizeof chunk, stat) != nullptr) {
+    long long value = 0;
+    if (lineStart && std::sscanf(chunk, "btime %lld", &value) == 1) {
+      second = value;
+      break;
+    }
+    lineStart = std::strchr(chunk, '\n') != nullptr;
+  }
+  std::fclose(stat);
+  return second;
+}
+
+// Where the boot instant lies, in nanoseconds since the epoch: from `earliest` to `latest`, a
+// few dozen nanoseconds apart (more when the thread was preempted between the readings).
+struct BootWindow {
+  std::int64_t earliest;
+  std::int64_t latest;
+
+  // True when the boot instant may lie in the whole second `second`.
+  bool holds(std::int64_t second) const {
+    return second * kNanosecondsPerSecond <= latest &&
+           earliest < (second + 1) * kNanosecondsPerSecond;
+  }
+  // The whole second of the boot instant, as the kernel counts it (the floor). Where the window
+  // spans the start of a second, the readings cannot tell, and the kernel is asked.
+  std::int64_t second() const {
+    const std::int64_t first = earliest / kNanosecondsPerSecond;
+    const std::int64_t last = latest / kNanosecondsPerSecond;
+    if (first == last) return first;
+    const std::int64_t kernel = kernelBootSecond();
+    return kernel >= 0 && holds(kernel) ? kernel : last;
+  }
+};
+
 // The library's offset at one instant of the recorded zone.
 struct Memo {
   bool known;
@@ -149,36 +193,44 @@ ZoneRecord readZone(const ZoneSource& source) {
 HostClock::Reading HostClock::read() {
   const ZoneSource source = currentSource();
   timespec real = {0, 0};
-  timespec sinceBoot = {0, 0};
+  timespec bootBefore = {0, 0};
+  timespec bootAfter = {0, 0};
   Reading reading;
+  // The time since boot read on both sides of the wall clock: the boot instant lies between
+  // the wall clock less the second reading and the wall clock less the first.
+  reading.booted = clock_gettime(CLOCK_BOOTTIME, &bootBefore) == 0;
   const bool clocks = clock_gettime(CLOCK_REALTIME, &real) == 0;
-  reading.booted = clocks && clock_gettime(CLOCK_BOOTTIME, &sinceBoot) == 0;
+  reading.booted = reading.booted && clocks && clock_gettime(CLOCK_BOOTTIME, &bootAfter) == 0;
   if (!clocks) real = timespec{0, 0};
   reading.now.usec = static_cast<std::uint64_t>(real.tv_sec) * 1000000u +
                      static_cast<std::uint64_t>(real.tv_nsec / 1000);
   const std::int64_t nowSeconds = real.tv_sec;
-  // The two readings are a few nanoseconds apart; rounding to the nearest second gives one value
-  // for the whole boot.
-  std::int64_t bootSeconds = 0;
+  BootWindow window = {0, 0};
   if (reading.booted) {
-    const std::int64_t booted = nanoseconds(real) - nanoseconds(sinceBoot);
-    reading.booted = booted >= 0;
-    bootSeconds = (booted + kNanosecondsPerSecond / 2) / kNanosecondsPerSecond;
-    reading.boot.usec = static_cast<std::uint64_t>(bootSeconds) * 1000000u;
+    window.earliest = nanoseconds(real) - nanoseconds(bootAfter);
+    window.latest = nanoseconds(real) - nanoseconds(bootBefore);
+    reading.booted = window.earliest >= 0;
   }
 
   ZoneRecord record = g_zone.read();
   const bool steady = record.source.same(source) && record.second.holds(nowSeconds) &&
-                      (!reading.booted || record.boot.holds(bootSeconds));
+                      (!reading.booted || (record.boot.known && window.holds(record.boot.seconds)));
   if (!steady) {
     std::lock_guard<std::mutex> lock(g_zoneWriter);
     record = g_zone.read();
+    // The boot second recorded stays while the readings allow it, whatever the zone.
+    const Memo boot = record.boot;
     if (!record.source.same(source)) record = readZone(source);
     record.second.fill(nowSeconds);
-    if (reading.booted) record.boot.fill(bootSeconds);
+    if (reading.booted) {
+      record.boot.fill(boot.known && window.holds(boot.seconds) ? boot.seconds
+                                                                 : window.second());
+    }
     g_zone.write(record);
   }
   reading.now.offset = record.second.offset;
+  if (reading.booted)
+    reading.boot.usec = static_cast<std::uint64_t>(record.boot.seconds) * 1000000u;
   reading.boot.offset = record.boot.offset;
   return reading;
 }

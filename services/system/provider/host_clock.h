@@ -34,8 +34,8 @@ class HostClock {
     Moment now;
     // Whether `boot` holds the boot time: false when the boot clock cannot be read.
     bool booted = false;
-    // The boot time of this boot in whole seconds, the same on every call within one boot
-    // (unless the clock is set).
+    // The whole second of this boot's instant (its floor, as the kernel's btime counts it), the
+    // same on every call within one boot (unless the clock is set).
     Moment boot;
   };
 

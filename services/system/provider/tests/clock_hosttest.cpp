@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -145,6 +146,29 @@ TEST_F(Clock, FollowsEveryZoneChangeWithoutARestart) {
     EXPECT_EQ(r->boot.usec() % 1000000, 0u);
     EXPECT_EQ(r->boot.usec(), first.boot.usec());
     EXPECT_LT(r->boot.usec(), r->local.usec());
+  }
+}
+
+// The kernel's boot second, btime in /proc/stat; -1 when it cannot be read.
+long long kernelBootSecond() {
+  std::istringstream stat(zyph_testing::readFile("/proc/stat"));
+  std::string line;
+  while (std::getline(stat, line)) {
+    if (line.compare(0, 6, "btime ") == 0) return std::stoll(line.substr(6));
+  }
+  return -1;
+}
+
+// The boot time is the whole second in which the kernel says the machine booted (its floor, not
+// the nearest second), on every enumeration.
+TEST_F(Clock, BootTimeIsTheKernelsBootSecond) {
+  const long long btime = kernelBootSecond();
+  ASSERT_GT(btime, 0);
+  Provider os(registration());
+  for (int i = 0; i < 200; ++i) {
+    const Reading reading = enumerate(os);
+    ASSERT_EQ(reading.boot.usec(), static_cast<std::uint64_t>(btime) * 1000000u)
+        << "enumeration " << i << ": " << reading.boot.ascii();
   }
 }
 

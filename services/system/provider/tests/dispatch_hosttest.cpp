@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -135,17 +136,19 @@ TEST(Dispatch, MethodNamesMatchInAnyLetterCase) {
   EXPECT_EQ(shutdownLog(), "-r -t 5 now\n-r -t 5 now\n-r -t 5 now\n");
 }
 
+// A name that the provider does not have is answered as not supported, since the runtime would
+// take any other status of a method for success.
 TEST(Dispatch, UnknownMethodNamesCallNothing) {
   Provider os(module().registration(kOS));
   Provider cs(module().registration(kCS));
   cimple::Instance* powerState = cs.newRecord("SetPowerState");
-  EXPECT_EQ(os.invoke(powerState, "SetPowerState"), -1);
-  EXPECT_EQ(os.invoke(powerState, "Rebooted"), -1);
+  EXPECT_EQ(os.invoke(powerState, "SetPowerState"), 131);
+  EXPECT_EQ(os.invoke(powerState, "Rebooted"), 131);
   EXPECT_EQ(reinterpret_cast<cimple::CIM_ComputerSystem_SetPowerState_method*>(powerState)->return_value.null, 1);
   cimple::destroy(powerState);
 
   cimple::Instance* reboot = os.newRecord("Reboot");
-  EXPECT_EQ(cs.invoke(reboot, "Reboot"), -1);
+  EXPECT_EQ(cs.invoke(reboot, "Reboot"), 131);
   cimple::destroy(reboot);
 }
 
@@ -239,6 +242,133 @@ TEST(Dispatch, ShutdownAndRebootReportTheCommandsOutcome) {
   cimple::destroy(record);
   zyph_testing::writeFile(recorder, saved);
   chmod(recorder.c_str(), 0755);
+}
+
+// The number of error lines in a captured log. (Without the sample appliance, reading the OS
+// name also warns that the service is not initialised.)
+long errorLines(const std::string& log) {
+  long count = 0;
+  for (std::string::size_type at = log.find("[ERROR]"); at != std::string::npos;
+       at = log.find("[ERROR]", at + 1))
+    ++count;
+  return count;
+}
+
+// Whether the return_value of a record of one of the four supported methods is null.
+bool returnValueNull(cimple::Instance* record, const std::string& method) {
+  using namespace cimple;
+  if (method == "Reboot")
+    return reinterpret_cast<CIM_OperatingSystem_Reboot_method*>(record)->return_value.null;
+  if (method == "Shutdown")
+    return reinterpret_cast<CIM_OperatingSystem_Shutdown_method*>(record)->return_value.null;
+  if (method == "GetTimeZone")
+    return reinterpret_cast<ZYPH_OperatingSystem_GetTimeZone_method*>(record)->return_value.null;
+  return reinterpret_cast<ZYPH_OperatingSystem_SetTimeZone_method*>(record)->return_value.null;
+}
+
+// The supported methods act on the class or on the instance that an enumeration names, and on no
+// other path: there they run nothing, set no out-parameter and fail with 130, logging one line.
+TEST(Dispatch, MethodsActOnlyOnTheServedInstanceOrTheClass) {
+  Provider os(module().registration(kOS));
+  Provider::Enumeration served;
+  os.enumerate(served);
+  ASSERT_EQ(served.instances.size(), 1u);
+  const auto* instance = static_cast<const cimple::ZYPH_OperatingSystem*>(served.instances[0]);
+  const std::string host = instance->CSName.value.c_str();
+  const std::string name = instance->Name.value.c_str();
+  ASSERT_EQ(host, "zyph-sandbox");
+
+  struct Path {
+    const char* what;
+    const char* creationClass;  // null: the key is missing
+    const char* csCreationClass;
+    std::string csName;
+    std::string name;
+    bool classPath;
+    bool acts;
+  };
+  std::string upperHost = host;
+  for (char& c : upperHost) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const Path paths[] = {
+      {"the class", nullptr, nullptr, "", "", true, true},
+      {"the served instance", "ZYPH_OperatingSystem", "ZYPH_ComputerSystem", host, name, false,
+       true},
+      {"letter case of class and host names", "zyph_operatingsystem", "ZYPH_COMPUTERSYSTEM",
+       upperHost, name, false, true},
+      {"another host", "ZYPH_OperatingSystem", "ZYPH_ComputerSystem", "nope", name, false, false},
+      {"another name", "ZYPH_OperatingSystem", "ZYPH_ComputerSystem", host, "x", false, false},
+      {"the name in another case", "ZYPH_OperatingSystem", "ZYPH_ComputerSystem", host,
+       name + "X", false, false},
+      {"a missing key", nullptr, "ZYPH_ComputerSystem", host, name, false, false},
+      {"another class", "ZYPH_ComputerSystem", "ZYPH_ComputerSystem", host, name, false, false},
+      {"another system class", "ZYPH_OperatingSystem", "CIM_ComputerSystem", host, name, false,
+       false},
+      {"a host name that goes on", "ZYPH_OperatingSystem", "ZYPH_ComputerSystem",
+       host + "\n.", name, false, false},
+  };
+  const std::string localtime = zyph_testing::readFile("/etc/localtime");
+  for (const Path& p : paths) {
+    auto* path = static_cast<cimple::ZYPH_OperatingSystem*>(
+        cimple::create(module().registration(kOS)->meta_class, false));
+    cimple::nullify_properties(path);
+    if (!p.classPath) {
+      if (p.creationClass) path->CreationClassName.set(p.creationClass);
+      path->CSCreationClassName.set(p.csCreationClass);
+      path->CSName.set(p.csName.c_str());
+      path->Name.set(p.name.c_str());
+    }
+    for (const char* method : {"Reboot", "Shutdown", "GetTimeZone", "SetTimeZone"}) {
+      SCOPED_TRACE(std::string(method) + " on " + p.what);
+      unlink(std::getenv("ZYPH_SANDBOX_SHUTDOWN_LOG"));
+      cimple::Instance* record = os.newRecord(method);
+      // SetTimeZone's parameter stays null: run, it answers 1 and writes nothing.
+      testing::internal::CaptureStderr();
+      const int status = os.invoke(record, method, path);
+      const std::string log = testing::internal::GetCapturedStderr();
+      const std::string called = method;
+      if (p.acts) {
+        EXPECT_EQ(status, 0);
+        EXPECT_FALSE(returnValueNull(record, called));
+        EXPECT_EQ(log.find("names no instance"), std::string::npos) << log;
+      } else {
+        EXPECT_EQ(status, cimple::INVOKE_METHOD_FAILED);
+        EXPECT_TRUE(returnValueNull(record, called));
+        if (called == "GetTimeZone") {
+          using Get = cimple::ZYPH_OperatingSystem_GetTimeZone_method;
+          EXPECT_TRUE(reinterpret_cast<Get*>(record)->Timezone.null);
+        }
+        EXPECT_EQ(errorLines(log), 1) << log;
+        EXPECT_NE(log.find(std::string("[ERROR] ") + method + ": the path ZYPH_OperatingSystem."),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(access(std::getenv("ZYPH_SANDBOX_SHUTDOWN_LOG"), F_OK), 0);
+      }
+      EXPECT_EQ(zyph_testing::readFile("/etc/localtime"), localtime);
+      cimple::destroy(record);
+    }
+    cimple::destroy(path);
+  }
+}
+
+// The logged path is the one given, keys in their order, quoted, on one line.
+TEST(Dispatch, ARefusedPathIsLoggedAsGiven) {
+  Provider os(module().registration(kOS));
+  auto* path = static_cast<cimple::ZYPH_OperatingSystem*>(
+        cimple::create(module().registration(kOS)->meta_class, false));
+  cimple::nullify_properties(path);
+  path->CSName.set("no\"pe\n");
+  path->Name.set("x");
+  cimple::Instance* record = os.newRecord("Reboot");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(os.invoke(record, "reboot", path), cimple::INVOKE_METHOD_FAILED);
+  const std::string log = testing::internal::GetCapturedStderr();
+  const std::string::size_type level = log.find("[ERROR]");
+  EXPECT_EQ(errorLines(log), 1) << log;
+  EXPECT_EQ(level == std::string::npos ? log : log.substr(level),
+            "[ERROR] Reboot: the path ZYPH_OperatingSystem.CSName=\"no\\\"pe\\x0a\",Name=\"x\" "
+            "names no instance that this provider serves; nothing done.\n");
+  cimple::destroy(record);
+  cimple::destroy(path);
 }
 
 }  // namespace

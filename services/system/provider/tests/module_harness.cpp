@@ -84,15 +84,22 @@ cimple::Instance* Provider::newRecord(const std::string& method) const {
   return cimple::create(reinterpret_cast<const cimple::Meta_Method*>(record));
 }
 
-int Provider::invoke(cimple::Instance* record, const std::string& requestName) {
+int Provider::invoke(cimple::Instance* record, const std::string& requestName,
+                     const cimple::Instance* path) {
   // The request names the method through a copy of its meta record, renamed.
   const cimple::Meta_Class* original = record->meta_class;
   cimple::Meta_Method renamed = *reinterpret_cast<const cimple::Meta_Method*>(original);
   renamed.name = requestName.c_str();
   record->meta_class = reinterpret_cast<const cimple::Meta_Class*>(&renamed);
-  cimple::Instance* self = cimple::create(m_registration->meta_class, false);
-  int status = call(cimple::OPERATION_INVOKE_METHOD, self, record);
-  cimple::destroy(self);
+  cimple::Instance* classPath = nullptr;
+  if (path == nullptr) {
+    // As the runtime calls a method on the class: an instance whose every property is null.
+    classPath = cimple::create(m_registration->meta_class, false);
+    cimple::nullify_properties(classPath);
+    path = classPath;
+  }
+  int status = call(cimple::OPERATION_INVOKE_METHOD, const_cast<cimple::Instance*>(path), record);
+  cimple::destroy(classPath);
   record->meta_class = original;
   return status;
 }

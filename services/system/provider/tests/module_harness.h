@@ -48,8 +48,10 @@ class Provider {
   // A new, empty record of the class's method of that name; the caller destroys it.
   cimple::Instance* newRecord(const std::string& method) const;
   // Invokes the method whose record is given, naming it `requestName` in the request (the letter
-  // case may differ from the record's); returns the dispatch's status.
-  int invoke(cimple::Instance* record, const std::string& requestName);
+  // case may differ from the record's), on `path` (an instance of the class holding the path's
+  // keys) or, when it is null, on the class; returns the dispatch's status.
+  int invoke(cimple::Instance* record, const std::string& requestName,
+             const cimple::Instance* path = nullptr);
 
  private:
   const cimple::Registration* m_registration;

@@ -141,7 +141,17 @@ void loadSampleAppliance() {
     f.equal(std::string(c->Name.value.c_str()), std::string(name), "ComputerSystem Name");
     f.equal(std::string(c->CreationClassName.value.c_str()), "ZYPH_ComputerSystem", "ComputerSystem class");
     f.equal(std::string(c->PrimaryOwnerName.value.c_str()), "root", "PrimaryOwnerName");
-    f.check(c->Caption.null && c->EnabledState.null && c->NameFormat.null, "other properties null");
+    // The class defaults stay, as a get that the runtime answers by enumerating shows them.
+    f.check(!c->EnabledState.null && !c->RequestedState.null && !c->EnabledDefault.null &&
+                !c->TransitioningToState.null,
+            "the properties with a class default are set");
+    f.equal(c->EnabledState.value, 5, "ComputerSystem EnabledState default");
+    f.equal(c->RequestedState.value, 12, "ComputerSystem RequestedState default");
+    f.equal(c->EnabledDefault.value, 2, "ComputerSystem EnabledDefault default");
+    f.equal(c->TransitioningToState.value, 12, "ComputerSystem TransitioningToState default");
+    f.check(c->Caption.null && c->NameFormat.null && c->OtherEnabledState.null &&
+                c->Dedicated.null && c->PrimaryOwnerContact.null,
+            "other properties null");
   }
   f.finish();
 }

@@ -478,10 +478,13 @@ void cmpiRequest(const std::vector<std::string>& request, const std::vector<std:
 void textRequest(const std::vector<std::string>& request, const std::vector<std::string>& parts) {
   if (request.size() < 3 || parts.size() < 2) return;
   Served& s = served();
-  std::string className;
-  std::vector<cimom::NamedValue> keys;
+  cimom::ObjectPath path;
   std::string error;
-  if (!cimom::parseObjectPath(parts[1], className, keys, error)) return;
+  if (!cimom::parseObjectPath(parts[1], path, error)) return;
+  // The tool refuses every namespace but the one the classes are registered in.
+  if (!path.name_space.empty() && strcasecmp(path.name_space.c_str(), "root/cimv2") != 0) return;
+  const std::string& className = path.class_name;
+  const std::vector<cimom::NamedValue>& keys = path.keys;
   const Meta_Class* meta = s.module->findClass(className);
   if (!meta) return;
   std::vector<cimom::NamedValue> values;

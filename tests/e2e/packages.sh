@@ -18,6 +18,10 @@ done
 rm -rf "$out"
 mkdir -p "$out"
 cd "$out"
+# rpmbuild and rpm open their database under the home folder (~/.rpmdb), even to read a package
+# file: the test gives them a home of its own, so that nothing is written into the user's.
+export HOME=$PWD/home
+mkdir -p "$HOME"
 cpack --config "$build_dir/CPackConfig.cmake" -B "$out" >cpack.log 2>&1 || { cat cpack.log; exit 1; }
 
 failures=0

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Builds the module alone against an installed provider runtime, the way an appliance build does
 # (-DZYPH_CIMPLE_ROOT), with our stand-in installed as that runtime: the module's sources must
 # compile against the runtime's headers alone, without tests, benchmarks or the stand-in's build,
@@ -11,6 +11,7 @@
 #   appliance_build.sh SOURCE_DIR BUILD_DIR OPEN_PROBE
 # Exit status 77 (SKIP) when the sandbox cannot be made.
 set -eu
+. "$(dirname "$0")/../support/stop_trap.sh"
 source_dir=$1
 build_dir=$2
 probe=$3

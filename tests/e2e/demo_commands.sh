@@ -3,6 +3,7 @@
 # checkout (a path to the tool and a path to the module, not bare names).
 #   demo_commands.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
+. "$(dirname "$0")/../support/stop_trap.sh"
 source_dir=$(cd "$1" && pwd)
 build_dir=$(cd "$2" && pwd)
 cd "$source_dir"

@@ -4,6 +4,7 @@
 # with nothing from the environment.
 #   install_anywhere.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
+. "$(dirname "$0")/../support/stop_trap.sh"
 source_dir=$1
 build_dir=$2
 prefix="$(mktemp -d /tmp/zyph-install.XXXXXX)/any prefix"

@@ -6,6 +6,10 @@
 # the Debian packages must pass it with no tag but those their overrides explain.
 #   packages.sh BUILD_DIR OUT_DIR
 set -euo pipefail
+. "$(dirname "$0")/../support/stop_trap.sh"
+# A pipeline's status is its last failing part's, so no pipeline here ends in a reader that may
+# close early (head, grep -q): the producer would die of SIGPIPE and fail it. Output is captured
+# first, then tested.
 build_dir=$(cd "$1" && pwd)
 out=$2
 for tool in dpkg-deb rpmbuild rpm; do
@@ -14,6 +18,10 @@ done
 rm -rf "$out"
 mkdir -p "$out"
 cd "$out"
+# rpmbuild and rpm open their database under the home folder (~/.rpmdb), even to read a package
+# file: the test gives them a home of its own, so that nothing is written into the user's.
+export HOME=$PWD/home
+mkdir -p "$HOME"
 cpack --config "$build_dir/CPackConfig.cmake" -B "$out" >cpack.log 2>&1 || { cat cpack.log; exit 1; }
 
 failures=0
@@ -31,7 +39,7 @@ for package in "$module_deb" "$standin_deb" "$module_rpm" "$standin_rpm"; do
 done
 [ $failures -eq 0 ] || exit 1
 
-deb_files() { dpkg-deb -c "$1" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' | grep -v '^$' | sort; }
+deb_files() { dpkg-deb -c "$1" | awk '{print $6}' | sed 's|^\./|/|; s|/$||; /^$/d' | sort; }
 rpm_files() { rpm -qpl "$1" 2>/dev/null | sort; }
 
 # The module's package: the module in /opt/korvat/lib, its MOF, registration files and README.
@@ -44,11 +52,11 @@ module_folders="/opt/korvat
 /opt/korvat/lib
 /opt/korvat/share
 /opt/korvat/share/zyph"
-got=$(deb_files "$module_deb" | grep '^/opt/')
+got=$(deb_files "$module_deb" | sed -n '\|^/opt/|p')
 [ "$got" = "$(sort <<<"$module_files
 $module_folders")" ] || fail "$module_deb holds:
 $got"
-got=$(rpm_files "$module_rpm" | grep '^/opt/')
+got=$(rpm_files "$module_rpm" | sed -n '\|^/opt/|p')
 [ "$got" = "$(sort <<<"$module_files
 $module_folders")" ] || fail "$module_rpm holds:
 $got"
@@ -79,13 +87,17 @@ done
 
 # The stand-in's package: runtime, object manager library, tool and headers; the module's
 # package is not among its dependencies.
+standin_deb_files=$(deb_files "$standin_deb")
+standin_rpm_files=$(rpm_files "$standin_rpm")
 for file in /opt/korvat/bin/cimom /opt/korvat/lib/libcimple.so /opt/korvat/lib/libcimplecmpiadap.so \
     /opt/korvat/lib/libcimom.so /opt/korvat/include/cimple/cimple.h /opt/korvat/include/cimom/module.h; do
-    deb_files "$standin_deb" | grep -qx "$file" || fail "$standin_deb lacks $file"
-    rpm_files "$standin_rpm" | grep -qx "$file" || fail "$standin_rpm lacks $file"
+    grep -qx "$file" <<<"$standin_deb_files" || fail "$standin_deb lacks $file"
+    grep -qx "$file" <<<"$standin_rpm_files" || fail "$standin_rpm lacks $file"
 done
-dpkg-deb -f "$standin_deb" Depends | grep -q zyph && fail "$standin_deb depends on a package of ours"
-rpm -qp --requires "$standin_rpm" 2>/dev/null | grep -q zyph && fail "$standin_rpm requires a package of ours"
+depends=$(dpkg-deb -f "$standin_deb" Depends)
+grep -q zyph <<<"$depends" && fail "$standin_deb depends on a package of ours: $depends"
+requires=$(rpm -qp --requires "$standin_rpm" 2>/dev/null)
+grep -q zyph <<<"$requires" && fail "$standin_rpm requires a package of ours: $requires"
 
 # Every package: its own folders below /opt/korvat but not /opt, the system's (dpkg would
 # remove it with the last package that owns it), nothing outside /opt/korvat but its documents.
@@ -111,26 +123,29 @@ for package in "$module_deb" "$standin_deb"; do
     name=$(dpkg-deb -f "$package" Package)
     maintainer=$(dpkg-deb -f "$package" Maintainer)
     grep -Eqx '[^<>]+ <[^<>@ ]+@[^<>@ ]+>' <<<"$maintainer" || fail "$package: maintainer without an address: $maintainer"
-    summaries+="$(dpkg-deb -f "$package" Description | head -n 1)"$'\n'
-    long=$(dpkg-deb -f "$package" Description | awk 'length > 80')
+    description=$(dpkg-deb -f "$package" Description)
+    summaries+="$(head -n 1 <<<"$description")"$'\n'
+    long=$(awk 'length > 80' <<<"$description")
     [ -z "$long" ] || fail "$package: description lines over 80 characters: $long"
     rm -rf doc && mkdir doc && dpkg-deb -x "$package" doc
     copyright=doc/usr/share/doc/$name/copyright
-    head -n 1 "$copyright" 2>/dev/null | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
+    [ -f "$copyright" ] && [ "$(head -n 1 "$copyright")" = 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ] &&
         grep -q '^Copyright: ' "$copyright" && grep -q '^License: ' "$copyright" ||
         fail "$package: no copyright file in Debian's format"
     changelog=doc/usr/share/doc/$name/changelog.Debian.gz
     header=$(od -An -tx1 -N9 "$changelog" 2>/dev/null | tr -d ' \n')
     # ID 1f8b, method 08, no flags (so no name), time 0, extra flags 02 (the best compression).
     [ "$header" = 1f8b08000000000002 ] || fail "$package: changelog.Debian.gz is not gzip -9n: $header"
-    top=$(gzip -dc "$changelog" 2>/dev/null | head -n 1)
+    entries=$(gzip -dc "$changelog" 2>/dev/null || true)
+    top=$(head -n 1 <<<"$entries")
     [ "$top" = "$name ($(dpkg-deb -f "$package" Version)) stable; urgency=medium" ] ||
         fail "$package: the changelog's last entry is not this version: $top"
-    gzip -dc "$changelog" 2>/dev/null | grep -q "^ -- $maintainer  " || fail "$package: the changelog is not signed by $maintainer"
+    grep -q "^ -- $maintainer  " <<<"$entries" || fail "$package: the changelog is not signed by $maintainer"
 done
 [ "$(sort -u <<<"$summaries" | grep -c .)" -eq 2 ] || fail "the two packages share a summary: $summaries"
 for package in "$module_rpm" "$standin_rpm"; do
-    rpm -qp --changelog "$package" 2>/dev/null | grep -q "^\* .* - ${version}-1$" || fail "$package: no changelog entry for ${version}-1"
+    entries=$(rpm -qp --changelog "$package" 2>/dev/null || true)
+    grep -q "^\* .* - ${version}-1$" <<<"$entries" || fail "$package: no changelog entry for ${version}-1"
 done
 
 # Every binary hardened: full RELRO (read-only relocations, bound at load), the stack

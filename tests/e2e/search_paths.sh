@@ -4,6 +4,7 @@
 # empty entry (the loader would take it for the working folder) or names the build tree.
 #   search_paths.sh BUILD_DIR
 set -euo pipefail
+. "$(dirname "$0")/../support/stop_trap.sh"
 build_dir=$(cd "$1" && pwd)
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -16,7 +17,7 @@ fail() {
 
 checked=0
 while IFS= read -r -d '' file; do
-    head -c 4 "$file" | grep -q $'^\x7fELF' || continue
+    [ "$(head -c 4 "$file" | tr -d '\0')" = $'\x7fELF' ] || continue
     checked=$((checked + 1))
     name=${file#"$prefix"/}
     paths=$(readelf -d "$file" | sed -n 's/.*(\(RPATH\|RUNPATH\)).*\[\(.*\)\]$/\2/p')

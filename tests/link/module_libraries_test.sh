@@ -1,10 +1,11 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # The provider module loads neither ICU, the shared Boost.Regex nor the shared TinyXML, directly
 # or through another library: they are linked into it. And it needs no library but those that an
 # appliance is told it needs: the C and C++ libraries, the provider runtime and Boost.Filesystem
 # (and a sanitizer's run-time library in a sanitizer build).
 #   module_libraries_test.sh MODULE...
 set -eu
+. "$(dirname "$0")/../support/stop_trap.sh"
 listed='lib(c|m|gcc_s)\.so\.[0-9]+|libstdc\+\+\.so\.6|libcimple(cmpiadap)?\.so'
 listed="$listed|libboost_filesystem\.so\.1\.[0-9.]+|lib(a|ub|t)san\.so\.[0-9]+"
 status=0

@@ -1,8 +1,9 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # No library or program in the build tree, the copies to be installed among them, has an empty
 # entry in its run-time search path: the loader would take it for the current folder.
 #   runpath_test.sh BUILD_DIR
 set -eu
+. "$(dirname "$0")/../support/stop_trap.sh"
 checked=0
 status=0
 for file in $(find "$1" -type f \( -name '*.so' -o -perm -u+x \) ! -path '*/CMakeFiles/*'); do

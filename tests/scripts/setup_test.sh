@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # scripts/setup over stubs of id, dpkg-query and apt-get, on a machine that lacks every package:
 # - as a user who is not root it installs nothing and prints one command that works even where
 #   the package lists are still empty, and that brings no recommended packages;
@@ -7,6 +7,7 @@
 # - `setup appliance` asks for what the appliance build needs and for none of the test tools.
 #   setup_test.sh SOURCE_DIR
 set -eu
+. "$(dirname "$0")/../support/stop_trap.sh"
 source_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

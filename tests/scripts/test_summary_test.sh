@@ -5,6 +5,7 @@
 # made: told in the last line, and failing the run under CI=true.
 #   test_summary_test.sh SOURCE_DIR
 set -euo pipefail
+. "$(dirname "$0")/../support/stop_trap.sh"
 summary="$1/scripts/test-summary"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -6,14 +6,17 @@ set -eu
 . "$(dirname "$0")/../support/stop_trap.sh"
 checked=0
 status=0
-for file in $(find "$1" -type f \( -name '*.so' -o -perm -u+x \) ! -path '*/CMakeFiles/*'); do
+files=$(find "$1" -type f \( -name '*.so' -o -perm -u+x \) ! -path '*/CMakeFiles/*')
+while IFS= read -r file; do
     paths=$(readelf -d "$file" 2>/dev/null | sed -n 's/.*(R[A-Z]*PATH).*\[\(.*\)\]$/\1/p')
     [ -n "$paths" ] || continue
     checked=$((checked + 1))
     case ":$paths:" in
         *::*) echo "empty entry in the search path of $file: $paths"; status=1 ;;
     esac
-done
+done <<EOF
+$files
+EOF
 [ $checked -gt 0 ] || { echo "no search path found under $1"; exit 1; }
 [ $status -eq 0 ] && echo "$checked search paths without an empty entry"
 exit $status

@@ -181,7 +181,8 @@ void zyph_log_message(int level, const char* /*module*/, const char* /*file*/,
 
 void zyph_trap(int n) {
   const char* trap = std::getenv("ZYPH_TRAP");
-  if (trap != nullptr && std::atoi(trap) == n) std::raise(SIGTRAP);
+  // Read as atoi reads it (leading digits, 0 without any), but defined for any length of digits.
+  if (trap != nullptr && std::strtol(trap, nullptr, 10) == n) std::raise(SIGTRAP);
 }
 
 }  // namespace ZYPH

@@ -48,7 +48,9 @@ namespace {
 
 std::vector<std::string> groupsOf(const boost::smatch& what) {
   std::vector<std::string> groups;
-  for (std::size_t group = 1; group < what.size(); ++group) groups.push_back(what.str(group));
+  // The library numbers groups with an int.
+  const int count = static_cast<int>(what.size());
+  for (int group = 1; group < count; ++group) groups.push_back(what.str(group));
   return groups;
 }
 

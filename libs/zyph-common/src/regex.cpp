@@ -278,17 +278,16 @@ class PatternReader {
         }
       }
     }
-    if (m_i == m_n) {
-      m_stopped = true;
-    } else if (m_p[m_i] == ')') {
+    const char end = m_i < m_n ? m_p[m_i] : '\0';
+    if (end == ')') {
       m_extended = extended;  // for the rest of the enclosing group
       ++m_i;
-    } else if (m_p[m_i] == ':') {
+    } else if (end == ':') {
       openGroup();
       m_extended = extended;
       ++m_i;
     } else {
-      m_stopped = true;
+      m_stopped = true;  // the pattern ends, or a letter that is no option follows
     }
   }
 
@@ -435,11 +434,9 @@ class PatternReader {
         }
         return;
       case 'x':
-        if (++m_i == m_n) {
-          m_stopped = true;
-        } else if (m_p[m_i] == '{') {
+        if (++m_i < m_n && m_p[m_i] == '{') {
           movePast('}');
-        } else if (!readNumber(m_i, m_i + 2 < m_n ? m_i + 2 : m_n, 16, ignored)) {
+        } else if (m_i == m_n || !readNumber(m_i, m_i + 2 < m_n ? m_i + 2 : m_n, 16, ignored)) {
           m_stopped = true;
         }
         return;

@@ -24,7 +24,7 @@ String::String(const char* text, std::size_t size) : m_text(copy_text(text, size
 String::String(const String& other) : m_text(copy_text(other.m_text, other.size())) {}
 
 String& String::operator=(const String& other) {
-  assign(other);
+  if (&other != this) assign(other.m_text);
   return *this;
 }
 

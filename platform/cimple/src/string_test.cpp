@@ -45,6 +45,8 @@ TEST(String, OwnsACopyOfItsText) {
 
   assigned.assign(assigned);
   assigned.assign(assigned.c_str());
+  const String& same = assigned;
+  assigned = same;
   EXPECT_STREQ(assigned.c_str(), "appliance");
 }
 

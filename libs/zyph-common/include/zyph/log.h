@@ -95,6 +95,8 @@ void zyph_trap(int n);
 }  // namespace ZYPH
 
 // The logging call: tests the threshold, and only then composes the message by stream insertion.
+// `message` is a chain of insertions ("name=" << name), which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ZYPH_LOG(level, message)                                                             \
   do {                                                                                       \
     if (static_cast<unsigned>(::ZYPH::g_zyph_log_level) <= static_cast<unsigned>(level)) {   \
@@ -104,6 +106,7 @@ void zyph_trap(int n);
                                zyph_log_stream_.str().c_str());                              \
     }                                                                                        \
   } while (0)
+// NOLINTEND(bugprone-macro-parentheses)
 
 #define ZYPH_LOG_DEBUG(message) ZYPH_LOG(::ZYPH::LOG_DEBUG, message)
 #define ZYPH_LOG_INFO(message) ZYPH_LOG(::ZYPH::LOG_INFO, message)

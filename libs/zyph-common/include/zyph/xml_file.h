@@ -12,7 +12,7 @@
 namespace ZYPH {
 
 // The largest file loadXmlFile reads, in bytes. The framework's own files hold a few kilobytes.
-constexpr std::size_t kMaxXmlFileSize = 4 * 1024 * 1024;
+constexpr std::size_t kMaxXmlFileSize = std::size_t{4} * 1024 * 1024;
 // The deepest nesting of elements loadXmlFile lets the XML library parse, the root element being
 // at depth 1. The framework's own files are four levels deep, the document counted (document,
 // root, "properties", "property"), so three elements deep. The library parses each level

@@ -28,9 +28,10 @@ extern CIMPLE_EXPORT int __cimple_version_1_1_0;
 // The runtime's own units define CIMPLE_BUILDING_RUNTIME: they are the runtime, not built
 // against it.
 #ifndef CIMPLE_BUILDING_RUNTIME
-namespace {
-// The header's own reference to the version symbol. Nothing reads it, so an optimising compiler
-// drops it: a module that wants the pin holds a reference of its own.
+// The header's own reference to the version symbol, one in each unit that includes it, as the
+// runtime's header has it. Nothing reads it, so an optimising compiler drops it: a module that
+// wants the pin holds a reference of its own.
+namespace {  // NOLINT(cert-dcl59-cpp): one reference per unit is the point
 const int* const __cimple_version_reference = &__cimple_version_1_1_0;
 }  // namespace
 #endif

@@ -82,6 +82,8 @@ struct is_array<Array<T>> : std::true_type {};
 template <class F>
 bool visit_property(const Meta_Property* property, void* member, F&& f) {
   bool array = property->subscript != 0;
+  // T is a type, which cannot stand in parentheses.
+  // NOLINTBEGIN(bugprone-macro-parentheses)
 #define CIMPLE_VISIT_CASE(CODE, T)                               \
   case CODE:                                                     \
     if (array)                                                   \
@@ -89,6 +91,7 @@ bool visit_property(const Meta_Property* property, void* member, F&& f) {
     else                                                         \
       f(*static_cast<Property<T>*>(member));                     \
     return true;
+  // NOLINTEND(bugprone-macro-parentheses)
   switch (property->type) {
     CIMPLE_VISIT_CASE(BOOLEAN, boolean)
     CIMPLE_VISIT_CASE(UINT8, uint8)

@@ -34,6 +34,7 @@ struct LevelForms {
 };
 
 // In the order in which a text is tested.
+// clang-format off
 const LevelForms kLevelForms[] = {
     {LOG_NONE, {"n", "none", nullptr, nullptr}},
     {LOG_DEBUG, {"d", "debug", nullptr, nullptr}},
@@ -41,6 +42,7 @@ const LevelForms kLevelForms[] = {
     {LOG_WARNING, {"w", "warning", "warn", nullptr}},
     {LOG_ERROR, {"e", "error", nullptr, nullptr}},
 };
+// clang-format on
 
 bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
 

@@ -47,12 +47,18 @@ TEST(PasswordUtilTest, LongTextsStayOnOneLine) {
 
 TEST(PasswordUtilTest, InvalidBase64IsRefused) {
   const std::string texts[] = {
-      "Zg", "Zg=", "Zm9",                                       // not whole groups of four
-      "Z===", "====", "Zg==Zg==", "=Zm9", "Zg=a",               // padding misplaced or in excess
-      "Zm9v\n", "Zg==\n", "Zm9v\r\n", "Zm9v\n\n",               // line ends, even trailing ones
-      "Zm 9v", " Zm9v", "Zm9v!", "Zm-v", "Zm_v",                // outside the alphabet
-      "Zh==", "Zm9=",                                           // unused bits set
-      std::string("Zm9v\0AAA", 8),                              // a zero byte
+      // Not whole groups of four.
+      "Zg", "Zg=", "Zm9",
+      // Padding misplaced or in excess.
+      "Z===", "====", "Zg==Zg==", "=Zm9", "Zg=a",
+      // Line ends, even trailing ones.
+      "Zm9v\n", "Zg==\n", "Zm9v\r\n", "Zm9v\n\n",
+      // Outside the alphabet.
+      "Zm 9v", " Zm9v", "Zm9v!", "Zm-v", "Zm_v",
+      // Unused bits set.
+      "Zh==", "Zm9=",
+      // A zero byte.
+      std::string("Zm9v\0AAA", 8),
   };
   for (const std::string& text : texts) {
     std::string out = "earlier";

@@ -40,19 +40,20 @@ TEST_F(ResourceTest, OSTypeFollowsTheFirstLayoutDirectory) {
     std::vector<std::string> files;
     std::vector<std::string> linksToDirectory;
     int expected;
-  } cases[] = {
+  };
+  const std::string debian = "/etc/network";
+  const std::string redhat = "/etc/sysconfig/network-scripts";
+  const std::string suse = "/etc/sysconfig/network";
+  const Case cases[] = {
       {"nothing", {}, {}, {}, Resource::OS_UNKNOWN},
-      {"debian", {"/etc/network"}, {}, {}, Resource::OS_DEBIAN},
-      {"debian wins", {"/etc/network", "/etc/sysconfig/network-scripts", "/etc/sysconfig/network"}, {}, {},
-       Resource::OS_DEBIAN},
-      {"redhat", {"/etc/sysconfig/network-scripts"}, {}, {}, Resource::OS_REDHAT},
-      {"redhat before suse", {"/etc/sysconfig/network-scripts", "/etc/sysconfig/network"}, {}, {},
-       Resource::OS_REDHAT},
-      {"suse", {"/etc/sysconfig/network"}, {}, {}, Resource::OS_SUSE},
-      {"files do not count", {}, {"/etc/network", "/etc/sysconfig/network-scripts", "/etc/sysconfig/network"}, {},
-       Resource::OS_UNKNOWN},
-      {"a file is skipped", {"/etc/sysconfig/network"}, {"/etc/network"}, {}, Resource::OS_SUSE},
-      {"link to a directory", {"/etc/zyph-layout-target"}, {}, {"/etc/network"}, Resource::OS_DEBIAN},
+      {"debian", {debian}, {}, {}, Resource::OS_DEBIAN},
+      {"debian wins", {debian, redhat, suse}, {}, {}, Resource::OS_DEBIAN},
+      {"redhat", {redhat}, {}, {}, Resource::OS_REDHAT},
+      {"redhat before suse", {redhat, suse}, {}, {}, Resource::OS_REDHAT},
+      {"suse", {suse}, {}, {}, Resource::OS_SUSE},
+      {"files do not count", {}, {debian, redhat, suse}, {}, Resource::OS_UNKNOWN},
+      {"a file is skipped", {suse}, {debian}, {}, Resource::OS_SUSE},
+      {"link to a directory", {"/etc/zyph-layout-target"}, {}, {debian}, Resource::OS_DEBIAN},
   };
   for (const Case& c : cases) {
     clearLayout();

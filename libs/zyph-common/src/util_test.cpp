@@ -75,7 +75,7 @@ TEST(UtilTest, MatchAnswersWhereTheLibraryAloneWouldNot) {
       {"(?x) a++ (?#) b", "aab", kYes},
       {"(?x)a* + (?#)\n#c\nb", "aab", kYes},
       // Comments keep the tokens around them apart.
-      {"\\x4(?#)1", "\x04" "1", kYes},
+      {"\\x4(?#)1", std::string("\x04") + "1", kYes},
       {"\\x4(?#)1", "A", kNo},
       {"a{1(?#)}", "a{1}", kYes},
       {"a{1(?#)}", "a", kNo},

@@ -33,11 +33,13 @@ constexpr bool kSanitized = false;
 // text: in UTF-8 mode (the declaration asks for it) the parser takes the whole sequence at once.
 std::vector<std::string> filesEndingInALeadByte() {
   const std::string starts[] = {
+      // With a declaration, so in UTF-8 mode.
       "<?xml version=\"1.0\" ?><a>",
       "<?xml version=\"1.0\" ?><a b=\"",
       "<?xml version=\"1.0\" ?><a><!--",
       "<?xml version=\"1.0\" ?><a><![CDATA[",
       "<?xml version=\"1.0\" ?><",
+      // Without one.
       "<a>",
   };
   const char leads[] = {'\xC8', '\xE2', '\xF0', '\xF4'};
@@ -353,7 +355,7 @@ TEST(XmlFileTest, XmlText) {
       "\xE0\x80\x80",          // an overlong form
       "\xED\xA0\x80",          // a surrogate
       "\xF4\x90\x80\x80",      // beyond U+10FFFF
-      "\xF5\x80\x80\x80",
+      "\xF5\x80\x80\x80",      // a lead byte that no character has
       "\xEF\xBF\xBE",          // U+FFFE
       "\xEF\xBF\xBF",          // U+FFFF
       "ok\xE2\x82",            // cut short at the end

@@ -179,6 +179,8 @@ TEST(CimomTool, InvokesMethods) {
 }
 
 TEST(CimomTool, BadInputGetsOneLineAndItsExitCode) {
+  // One case a line or two: clang-format would give a case's exit code a line of its own.
+  // clang-format off
   const struct {
     std::vector<std::string> args;
     int exit_code;
@@ -267,6 +269,7 @@ TEST(CimomTool, BadInputGetsOneLineAndItsExitCode) {
        "cimom: enumerate needs a class, not root/cimv2:TEST_Widget.Id=\"a\" (see cimom "
        "--help)\n"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ToolRun run = cimom(c.args);
     std::string shown;
@@ -372,12 +375,14 @@ TEST(CimomTool, HelpMarksTheMethodsThatChangeTheHost) {
   EXPECT_NE(help.find("$cimom $module invoke ZYPH_OperatingSystem GetTimeZone\n"),
             std::string::npos);
   // Every method that describe shows, those the module refuses too.
-  for (const char* line : {"  GetTimeZone                   reads",
-                           "  SetTimeZone TimeZone=ZONE     CHANGES THE HOST",
-                           "  Shutdown, Reboot              CHANGE THE HOST",
-                           "  GetOVFEnvContent, RequestStateChange\n"
-                           "                                refused by the module"})
-    EXPECT_NE(help.find(line), std::string::npos) << line;
+  const char* const methods[] = {
+      "  GetTimeZone                   reads",
+      "  SetTimeZone TimeZone=ZONE     CHANGES THE HOST",
+      "  Shutdown, Reboot              CHANGE THE HOST",
+      "  GetOVFEnvContent, RequestStateChange\n"
+      "                                refused by the module",
+  };
+  for (const char* line : methods) EXPECT_NE(help.find(line), std::string::npos) << line;
   for (const char* example : {"invoke ZYPH_OperatingSystem SetTimeZone",
                               "invoke ZYPH_OperatingSystem Shutdown",
                               "invoke ZYPH_OperatingSystem Reboot"})

@@ -89,6 +89,8 @@ SAMPLE(Flags, BOOLEAN, -1, nullptr)
 
 extern const Meta_Class sample_class;
 
+// Meta records, laid out by hand: clang-format would put some of them one field a line.
+// clang-format off
 const Meta_Property m_Label = {0, P | CIMPLE_FLAG_IN, "Label", nullptr, 0, STRING, 0,
                                offsetof(Sample_Method, Label), nullptr};
 const Meta_Reference m_Target = {0, CIMPLE_FLAG_REFERENCE | CIMPLE_FLAG_OUT, "Target", nullptr,
@@ -111,6 +113,7 @@ const std::size_t kFeatures = sizeof sample_features / sizeof sample_features[0]
 
 const Meta_Class sample_class = {0, CIMPLE_FLAG_CLASS, "Sample", nullptr, 0, sample_features,
                                  kFeatures, sizeof(Sample), nullptr, nullptr, 0, nullptr};
+// clang-format on
 
 // The null flags of every property of a Sample, in feature order.
 std::vector<int> null_flags(const Instance* instance) {

@@ -266,7 +266,8 @@ TEST_F(AdapterTest, GetFallsBackToKeyMatchingWhenTheProviderReturns61) {
       {"gamma", CMPI_RC_OK, "a widget"},
       {"alpha", CMPI_RC_OK, "a widget"},
       {"nosuch", CMPI_RC_ERR_NOT_FOUND, nullptr},
-      {"missing", CMPI_RC_ERR_FAILED, nullptr},  // the provider's own 60, a status of no meaning here
+      // The provider's own 60, a status of no meaning here.
+      {"missing", CMPI_RC_ERR_FAILED, nullptr},
   };
   for (const Case& c : cases) {
     Instance* request = keys(c.id);

@@ -95,6 +95,8 @@ const uint64 big_default = 1099511627776ull;
 const bool enabled_default = true;
 const char* const stamp_default = "20240229123000.000000-300";
 
+// Meta records, laid out by hand: clang-format would put some of them one field a line.
+// clang-format off
 const Meta_Property base_Caption = {0, P, "Caption", nullptr, 0, STRING, 0,
                                     offsetof(TEST_Base, Caption), cell(caption_default)};
 const Meta_Feature* const base_features[] = {
@@ -146,8 +148,9 @@ const Meta_Reference clone_Copy = {0, CIMPLE_FLAG_REFERENCE | CIMPLE_FLAG_OUT,
 const Meta_Property clone_return = {0, CIMPLE_FLAG_PROPERTY | CIMPLE_FLAG_OUT, "return_value",
                                     nullptr, 0, UINT32, 0,
                                     offsetof(TEST_Widget_Clone_method, return_value), nullptr};
-const Meta_Feature* const clone_parameters[] = {reinterpret_cast<const Meta_Feature*>(&clone_Copy),
-                                                reinterpret_cast<const Meta_Feature*>(&clone_return)};
+const Meta_Feature* const clone_parameters[] = {
+    reinterpret_cast<const Meta_Feature*>(&clone_Copy),
+    reinterpret_cast<const Meta_Feature*>(&clone_return)};
 
 const Meta_Feature* const widget_features[] = {
     reinterpret_cast<const Meta_Feature*>(&base_Caption),
@@ -199,6 +202,7 @@ const Meta_Class TEST_Note::static_meta_class = {
     sizeof(TEST_Note), note_local, nullptr, 1, &test_repository};
 
 const Meta_Repository test_repository = {repository_classes, 3};
+// clang-format on
 
 namespace {
 

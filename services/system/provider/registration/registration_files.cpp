@@ -22,6 +22,8 @@ std::string origin(const Module& module) {
 
 }  // namespace
 
+// The texts are written one line of the file a line of source, which clang-format would break up.
+// clang-format off
 std::string classesMof(const Module& module) {
   std::string out =
       "// " + std::string(kClassesFile) + ": the CIM classes served by the provider module " +
@@ -81,5 +83,6 @@ std::string sfcbRegistration(const Module& module) {
   }
   return out;
 }
+// clang-format on
 
 }  // namespace registration

@@ -40,6 +40,8 @@ TEST(RegistrationFiles, ClassesAreTheTwoServedClassesWithTheFeaturesTheyAdd) {
             "};\n");
 }
 
+// The texts are written one line of the file a line of source, which clang-format would break up.
+// clang-format off
 std::string pegasusProvider(const std::string& provider, const std::string& class_name) {
   return "\ninstance of PG_Provider\n{\n"
          "    Name = \"" + provider + "\";\n"
@@ -72,6 +74,7 @@ TEST(RegistrationFiles, PegasusGetsTheModuleAndEachProviderWithItsClass) {
                 pegasusProvider("ZYPH_ComputerSystem_Provider", "ZYPH_ComputerSystem") +
                 pegasusProvider("ZYPH_OperatingSystem_Provider", "ZYPH_OperatingSystem"));
 }
+// clang-format on
 
 TEST(RegistrationFiles, SfcbGetsAStanzaPerClass) {
   EXPECT_EQ(content("ZYPH_System.sfcb.reg", "#"),

@@ -15,8 +15,10 @@ using namespace cimple;
 struct Thing : Instance {
   static const Meta_Class static_meta_class;
 };
+// clang-format off
 const Meta_Class Thing::static_meta_class = {0, CIMPLE_FLAG_CLASS, "Thing", nullptr, 0, nullptr,
                                              0, sizeof(Thing), nullptr, nullptr, 0, nullptr};
+// clang-format on
 
 // Fails in every way a provider can.
 struct ThrowingProvider {

@@ -200,12 +200,12 @@ TEST_F(TimezoneTest, ReadingFailuresGiveTheEmptyName) {
     const char* message;
   } cases[] = {
       {Resource::OS_REDHAT,
-       "[ERROR] GetTimezone: Could not open /etc/sysconfig/clock file for reading timezone (Errno 2: No such "
-       "file or directory)\n"},
+       "[ERROR] GetTimezone: Could not open /etc/sysconfig/clock file for reading timezone "
+       "(Errno 2: No such file or directory)\n"},
       {Resource::OS_SUSE, "[ERROR] GetTimezone: Could not open /etc/sysconfig/clock file for reading timezone (Errno "},
       {Resource::OS_DEBIAN,
-       "[ERROR] GetTimezone: Could not open  /etc/timezone file for reading timezone (Errno 2: No such file or "
-       "directory)\n"},
+       "[ERROR] GetTimezone: Could not open  /etc/timezone file for reading timezone "
+       "(Errno 2: No such file or directory)\n"},
       {Resource::OS_UNKNOWN, "[ERROR] GetTimezone: Unknown OS type: 0\n"},
   };
   for (const Case& c : cases) {
@@ -264,14 +264,14 @@ TEST_F(TimezoneTest, RefusedNamesTouchNothing) {
       malformed + "The name starts with '/': a zone name is a path relative to /usr/share/zoneinfo.\n";
   const std::string emptyPart = malformed + "The name has an empty part: '//' or a '/' at its end.\n";
   const std::string missing =
-      "Timezone directory does not exist under /usr/share/zoneinfo. Please copy the file over before "
-      "setting timezone (Errno ";
+      "Timezone directory does not exist under /usr/share/zoneinfo. Please copy the file over "
+      "before setting timezone (Errno ";
   const std::string notZone = "Not a timezone data file, Cannot set the timezone. file=";
   const std::string outside = "Timezone file lies outside /usr/share/zoneinfo, Cannot set the timezone. file=";
   const std::string through = "Timezone file is reached through /etc/localtime, Cannot set the timezone. file=";
   const std::string tooLong =
-      "Timezone name is too long for a path under /usr/share/zoneinfo (at most 98 characters), Cannot set the "
-      "timezone.\n";
+      "Timezone name is too long for a path under /usr/share/zoneinfo (at most 98 characters), "
+      "Cannot set the timezone.\n";
   std::string repeated;
   for (int i = 0; i < 50000; ++i) repeated += "a/";
   struct Case {
@@ -376,8 +376,8 @@ TEST_F(TimezoneTest, FailedStepLeavesTheHostAsItWas) {
       {Resource::OS_SUSE, "/etc/localtime", "[ERROR] SetTimezone: Could not create a symlink to /etc/localtime"},
       {Resource::OS_DEBIAN, "/etc/timezone", "[ERROR] SetTimezone: Could not open  /etc/timezone file for writing"},
       {Resource::OS_REDHAT, "/etc/sysconfig/clock",
-       "[ERROR] SetTimezone: Could not open /etc/sysconfig/clock file for setting timezone (Errno 21: Is a "
-       "directory)\n"},
+       "[ERROR] SetTimezone: Could not open /etc/sysconfig/clock file for setting timezone "
+       "(Errno 21: Is a directory)\n"},
   };
   for (const Case& c : cases) {
     setLayout(c.osType);

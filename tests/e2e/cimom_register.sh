@@ -95,6 +95,9 @@ done
 for file in rpm/post rpm/preun deb/postinst deb/prerm; do
     [ -f "$work/v1/$file" ] || { echo "FAIL: the package has no ${file#*/} script"; exit 1; }
 done
+for file in postinst prerm; do
+    [ "$(stat -c %a "$work/v1/deb/$file")" = 755 ] || { echo "FAIL: the Debian package's $file is not mode 755"; exit 1; }
+done
 cp -r "$work/v1/rpm" "$work/v2/rpm"
 
 # --- the package managers ----------------------------------------------------------------------
@@ -458,8 +461,7 @@ check() {
         pkgline)
             local lines
             lines=$(grep -c '^zyph-system-module: ' "$out" || true)
-            [ "$lines" -ge 1 ] || fail "no line from the package scripts says what failed"
-            ;;
+            [ "$lines" -eq 1 ] || fail "$lines lines from the package scripts, not one, say what failed" ;;
         out~*)
             grep -qF -- "${expectation#out~}" "$out" || fail "the output lacks \"${expectation#out~}\"" ;;
         calls!~*)

@@ -128,8 +128,9 @@ script() {
     shift 3
     [ -f "$file" ] || return 0
     local rc=0
-    "${run_env[@]}" dash "$file" "$@" >>"$out" 2>&1 || rc=$?
-    [ $rc -eq 0 ] || fail "${file#"$work"/} $* exited $rc"
+    # (timeout: a script that hangs fails here.)
+    timeout 30 "${run_env[@]}" dash "$file" "$@" >>"$out" 2>&1 || rc=$?
+    [ $rc -eq 0 ] || fail "${file#"$work"/} $* exited $rc (124: it hung)"
 }
 
 deb_version() { [ "$1" = v1 ] && echo "$version1" || echo "$version2"; }
@@ -329,8 +330,8 @@ fail() {
 command_run() {
     local expected=$1 rc=0
     shift
-    "${run_env[@]}" dash "$register" "$@" >>"$out" 2>&1 || rc=$?
-    [ $rc -eq "$expected" ] || fail "zyph-cimom-register $* exited $rc, not $expected"
+    timeout 30 "${run_env[@]}" dash "$register" "$@" >>"$out" 2>&1 || rc=$?
+    [ $rc -eq "$expected" ] || fail "zyph-cimom-register $* exited $rc, not $expected (124: it hung)"
 }
 
 step() {
@@ -487,8 +488,15 @@ check_always() {
 }
 
 # --- the cases ---------------------------------------------------------------------------------
-# name | kinds (deb rpm: once with each package; "-": the command alone) | world | steps | checks
-# (checks are separated by ";", so the texts looked for have none)
+# name | kinds | world | steps | checks. Kinds: "deb rpm" runs the case with each package, "-" runs
+# the command alone ("install" then lays the files without a package's scripts). World: the words
+# above, and "badmof" (another provider's MOF that does not compile, staged from the start).
+# Steps: a package operation (install, upgrade to the newer version, downgrade back, reinstall,
+# remove, purge), start and stop (of every server of the world), query (a request that starts
+# OpenPegasus's provider agent), badmof, none (ZYPH_CIMOM=none from then on), hand (the commands
+# that the last failure gave to run by hand), run:ARGS, run1:ARGS, run2:ARGS (the command, which
+# must exit 0, 1 or 2; "_" stands for a space). Checks are separated by ";" (so the texts looked
+# for have none); see check().
 cases="
 P1  | deb rpm | pg              | install                        | pg=registered; pg-version=v1
 P2  | deb rpm | pg              | install reinstall              | pg=registered; pg-version=v1
@@ -535,18 +543,16 @@ C4  | -       | pg sfcb         | install run:register run:status | out~ZYPH_Sys
 C5  | -       | pg pg:stopped sfcb sfcb:stopped | install run:status | out~OpenPegasus: installed, cimserver stopped; out~SFCB: sfcbd stopped
 C6  | -       | pg sfcb         | install run2:register_--cimom_nosuch | pg=untouched; sfcb=untouched; out~unknown object manager
 "
-# (A step's arguments are joined by \"_\" in the table: run:--cimom=sfcb_unregister.)
 
-# The command's own steps (run:) need the module installed: "install" there lays the files
-# without a package manager's scripts.
 ran=0
 worlds=0
 world=$work/none
-while IFS='|' read -r case_name kinds words steps checks; do
-    read -r case_name <<<"$case_name"
-    [ -n "$case_name" ] || continue
+while IFS='|' read -r name kinds words steps checks; do
+    read -r name <<<"$name"
+    [ -n "$name" ] || continue
     for kind in $kinds; do
         [ "$kind" = - ] && kind=none
+        case_name="$name ($kind)"
         end_world 2>/dev/null || true
         # shellcheck disable=SC2086  # the words
         make_world $words
@@ -556,6 +562,7 @@ while IFS='|' read -r case_name kinds words steps checks; do
         pegasus_before=$(pegasus_print)
         sfcb_before=$(sfcb_print)
         sfcb_pid_before=$(sfcbd_pid)
+        before=$failures
         for s in $steps; do
             if [ "$kind" = none ] && [ "$s" = install ]; then
                 unpack v1
@@ -563,12 +570,9 @@ while IFS='|' read -r case_name kinds words steps checks; do
             fi
             step "${s//_/ }"
         done
-        saved_name=$case_name
-        case_name="$saved_name ($kind)"
-        before=$failures
         IFS=';' read -ra expectations <<<"$checks"
         for expectation in "${expectations[@]}"; do
-            expectation=$(echo "$expectation" | sed 's/^ *//; s/ *$//')
+            read -r expectation <<<"$expectation"
             check "$expectation"
         done
         check_always "$checks"
@@ -578,7 +582,6 @@ while IFS='|' read -r case_name kinds words steps checks; do
             echo "--- calls:"
             sed 's/^/    /' "$world/calls.log"
         fi
-        case_name=$saved_name
         ran=$((ran + 1))
     done
 done <<<"$cases"

@@ -85,10 +85,12 @@ mkdir -p "$work/v1/rpm" "$work/rpm-root"
 tar -xzf "$work/v1/package.rpm.tgz" -C "$work/rpm-root"
 diff -r "$work/rpm-root/opt" "$work/v1/root/opt" >/dev/null ||
     { echo "FAIL: the RPM's files in /opt differ from the Debian package's"; exit 1; }
+# rpm reads the package with a private, empty database, never the host's.
+query_rpm() { rpm --dbpath "$work/rpmdb" -qp --qf "$1" "$work/v1/package.rpm"; }
 for tag in PREIN:pre POSTIN:post PREUN:preun POSTUN:postun POSTTRANS:posttrans; do
-    body=$(rpm -qp --qf "%{${tag%%:*}}" "$work/v1/package.rpm")
+    body=$(query_rpm "%{${tag%%:*}}")
     [ "$body" = "(none)" ] && continue
-    program=$(rpm -qp --qf "%{${tag%%:*}PROG}" "$work/v1/package.rpm")
+    program=$(query_rpm "%{${tag%%:*}PROG}")
     [ "$program" = /bin/sh ] || { echo "FAIL: the RPM's ${tag#*:} scriptlet runs with $program"; exit 1; }
     printf '%s\n' "$body" >"$work/v1/rpm/${tag#*:}"
 done

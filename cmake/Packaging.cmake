@@ -91,4 +91,20 @@ set(CPACK_ZYPH_STRIP "${CMAKE_STRIP}")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/packaging/PackageDocs.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/packaging/DebianOpt.cmake)
 
+# The module's package registers the module with the object managers it finds, and takes it out
+# again on removal, through the command it installs (sbin/zyph-cimom-register): Debian's postinst
+# and prerm, the RPM's %post and %preun (packaging/zyph-system-module.*.in).
+set(ZYPH_REGISTER "${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_SBINDIR}/zyph-cimom-register")
+set(module_scripts "${CPACK_ZYPH_PACKAGING_DIR}/zyph-system-module")
+foreach(script postinst prerm rpm-post rpm-preun)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/zyph-system-module.${script}.in
+    ${module_scripts}/${script} @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+    WORLD_EXECUTE)
+endforeach()
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_MODULE_PACKAGE_CONTROL_EXTRA "${module_scripts}/postinst;${module_scripts}/prerm")
+set(CPACK_RPM_MODULE_POST_INSTALL_SCRIPT_FILE "${module_scripts}/rpm-post")
+set(CPACK_RPM_MODULE_PRE_UNINSTALL_SCRIPT_FILE "${module_scripts}/rpm-preun")
+
 include(CPack)

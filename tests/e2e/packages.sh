@@ -44,12 +44,14 @@ rpm_files() { rpm -qpl "$1" 2>/dev/null | sort; }
 
 # The module's package: the module in /opt/korvat/lib, its MOF, registration files and README.
 module_files="/opt/korvat/lib/libZYPH_System_Module.so
+/opt/korvat/sbin/zyph-cimom-register
 /opt/korvat/share/zyph/README
 /opt/korvat/share/zyph/ZYPH_System.mof
 /opt/korvat/share/zyph/ZYPH_System.sfcb.reg
 /opt/korvat/share/zyph/ZYPH_System_Registration.mof"
 module_folders="/opt/korvat
 /opt/korvat/lib
+/opt/korvat/sbin
 /opt/korvat/share
 /opt/korvat/share/zyph"
 got=$(deb_files "$module_deb" | sed -n '\|^/opt/|p')

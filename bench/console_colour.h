@@ -30,9 +30,11 @@ inline benchmark::ConsoleReporter::OutputOptions consoleOptions(int argc, char**
     colour = false;
   } else {
     const char* term = std::getenv("TERM");
-    colour = isatty(STDOUT_FILENO) && term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+    colour =
+        isatty(STDOUT_FILENO) && term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
   }
-  return colour ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular;
+  return colour ? benchmark::ConsoleReporter::OO_ColorTabular
+                : benchmark::ConsoleReporter::OO_Tabular;
 }
 
 }  // namespace zyph_bench

@@ -31,7 +31,8 @@ void BM_LogBelowThreshold(benchmark::State& state) {
   ZYPH::zyph_log_set_level(ZYPH::LOG_ERROR);
   int value = 0;
   for (auto _ : state) {
-    ZYPH_LOG_DEBUG("value=" << value << " name=" << "system");
+    ZYPH_LOG_DEBUG("value=" << value << " name="
+                            << "system");
     // Makes the threshold be read again on every pass, as at a real call site.
     benchmark::ClobberMemory();
     ++value;
@@ -47,7 +48,8 @@ void BM_LogToFile(benchmark::State& state) {
   ZYPH::zyph_log_set_level(ZYPH::LOG_WARNING);
   int value = 0;
   for (auto _ : state) {
-    ZYPH_LOG_WARNING("value=" << value << " name=" << "system");
+    ZYPH_LOG_WARNING("value=" << value << " name="
+                              << "system");
     ++value;
   }
 }

@@ -320,15 +320,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const double blocks1 = ratio("BM_OperatingSystemAndFloorInBlocks", 1);
       const double blocks = ratio("BM_OperatingSystemAndFloorInBlocks", threads);
       if (blocks1 > 0 && blocks > 0)
-        std::printf("  in blocks side by side: module/floor %.2f (one thread %.2f), so %.2f x the "
-                    "floor's scaling\n", blocks, blocks1, blocks1 / blocks);
+        std::printf(
+            "  in blocks side by side: module/floor %.2f (one thread %.2f), so %.2f x the "
+            "floor's scaling\n",
+            blocks, blocks1, blocks1 / blocks);
     }
     const auto cold = m_runs.find(Key("BM_ColdLoad", 1));
     if (cold != m_runs.end()) {
       const double open = counter(cold->second, "dlopen_us");
       const double first = counter(cold->second, "first_us");
-      std::printf("cold load: dlopen %.0f us + first enumeration %.0f us = %.0f us; second %.1f us\n",
-                  open, first, open + first, counter(cold->second, "second_us"));
+      std::printf(
+          "cold load: dlopen %.0f us + first enumeration %.0f us = %.0f us; second %.1f us\n", open,
+          first, open + first, counter(cold->second, "second_us"));
     }
   }
 
@@ -356,10 +359,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   if (!zyph_testing::insideSandbox()) {
-    std::fprintf(stderr,
-                 "module_bench loads the module, which reads and creates files under /opt/korvat:\n"
-                 "run it in the sandbox: tests/sandbox/run sh -c 'examples/appliance/install.sh / && %s'\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "module_bench loads the module, which reads and creates files under /opt/korvat:\n"
+        "run it in the sandbox: tests/sandbox/run sh -c 'examples/appliance/install.sh / && %s'\n",
+        argv[0]);
     return 2;
   }
   RatioReporter reporter(zyph_bench::consoleOptions(argc, argv));

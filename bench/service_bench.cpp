@@ -26,7 +26,8 @@ namespace {
 std::string propertyFile(const std::string& prefix, int count) {
   std::string text = "<service><properties>";
   for (int i = 0; i < count; ++i) {
-    text += "<property name=\"" + prefix + std::to_string(i) + "\" value=\"v" + std::to_string(i) + "\"/>";
+    text += "<property name=\"" + prefix + std::to_string(i) + "\" value=\"v" + std::to_string(i) +
+            "\"/>";
   }
   return text + "</properties></service>";
 }
@@ -36,8 +37,10 @@ struct Home {
   explicit Home(int count) {
     zyph_testing::writeFile(dir.file("service.xml"), "<ZYPH-service/>");
     zyph_testing::writeFile(dir.file("provider/provider.xml"), propertyFile("main", count));
-    zyph_testing::writeFile(dir.file("provider/provider-deploy.xml"), propertyFile("deploy", count));
-    zyph_testing::writeFile(dir.file("provider/provider-runtime.xml"), propertyFile("runtime", count));
+    zyph_testing::writeFile(dir.file("provider/provider-deploy.xml"),
+                            propertyFile("deploy", count));
+    zyph_testing::writeFile(dir.file("provider/provider-runtime.xml"),
+                            propertyFile("runtime", count));
   }
   std::vector<std::string> files() const {
     return {dir.file("provider/provider-runtime.xml"), dir.file("provider/provider-deploy.xml"),
@@ -114,7 +117,14 @@ void BM_StatusQueries(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_StatusQueries)->ArgName("rounds")->Arg(1)->Arg(3)->Threads(1)->Threads(2)->Threads(4)->UseRealTime();
+BENCHMARK(BM_StatusQueries)
+    ->ArgName("rounds")
+    ->Arg(1)
+    ->Arg(3)
+    ->Threads(1)
+    ->Threads(2)
+    ->Threads(4)
+    ->UseRealTime();
 
 // Shows the runs as usual and keeps each benchmark's real time per iteration: the median when
 // it ran with repetitions.

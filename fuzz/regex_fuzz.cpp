@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "zyph/parser.h"
 #include "regex.h"  // the library's own, reached from its source folder
+#include "zyph/parser.h"
 #include "zyph/util.h"
 
 namespace {
@@ -116,10 +116,12 @@ void checkParser(ZYPH::Parser& parser, const std::string& pattern, const std::st
 // True when nothing in `pattern` can hide a comment or a "+" from a plain reading.
 bool plainlyReadable(const std::string& pattern) {
   if (pattern.find_first_of("\\[{x") != std::string::npos) return false;
-  for (std::size_t at = pattern.find("(?"); at != std::string::npos; at = pattern.find("(?", at + 1)) {
+  for (std::size_t at = pattern.find("(?"); at != std::string::npos;
+       at = pattern.find("(?", at + 1)) {
     const char next = at + 2 < pattern.size() ? pattern[at + 2] : '\0';
     if (std::string("'z&P(+-").find(next) != std::string::npos) return false;
-    if (next == '<' && (at + 3 >= pattern.size() || (pattern[at + 3] != '=' && pattern[at + 3] != '!'))) {
+    if (next == '<' &&
+        (at + 3 >= pattern.size() || (pattern[at + 3] != '=' && pattern[at + 3] != '!'))) {
       return false;
     }
   }
@@ -141,7 +143,8 @@ std::string withoutCommentsAfterPlus(const std::string& pattern) {
       const std::size_t close = pattern.find(')', end + 3);
       end = close == std::string::npos ? pattern.size() : close + 1;
     }
-    const bool repeatNext = end < pattern.size() && std::string("*+?{").find(pattern[end]) != std::string::npos;
+    const bool repeatNext =
+        end < pattern.size() && std::string("*+?{").find(pattern[end]) != std::string::npos;
     if (!afterPlus || repeatNext) out.append(pattern, i, end - i);
     i = end;
   }
@@ -157,9 +160,9 @@ std::string reading(const boost::regex& expression, const std::string& text) {
     boost::smatch found;
     if (!boost::regex_search(text, found, expression)) return result + "none";
     for (std::size_t group = 0; group < found.size(); ++group) {
-      result += found[group].matched
-                    ? std::to_string(found.position(group)) + "+" + std::to_string(found.length(group)) + " "
-                    : "- ";
+      result += found[group].matched ? std::to_string(found.position(group)) + "+" +
+                                           std::to_string(found.length(group)) + " "
+                                     : "- ";
     }
     return result;
   } catch (const std::runtime_error&) {

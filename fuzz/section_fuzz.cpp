@@ -55,7 +55,8 @@ void checkCrlf(const std::string& content, char separator, bool skipRepeated,
   zyph_testing::writeFile(folder + "/crlf.ini", withCrlf(content));
   File lf(separator, skipRepeated);
   File crlf(separator, skipRepeated);
-  FUZZ_CHECK(lf.load(folder + "/lf.ini") && crlf.load(folder + "/crlf.ini"), "a file does not load");
+  FUZZ_CHECK(lf.load(folder + "/lf.ini") && crlf.load(folder + "/crlf.ini"),
+             "a file does not load");
   std::list<std::string> lfValues;
   std::list<std::string> crlfValues;
   Positions positions;

@@ -137,7 +137,8 @@ void checkLog(const std::string& log, const std::string& name, int result) {
   const std::string setLine = "[INFO] SetTimezone: Set new Timezone: " + name;
   int setLines = 0;
   for (const std::string& line : logged) {
-    FUZZ_CHECK(line.find("] SetTimezone: ") != std::string::npos, "a line that is not the call's own");
+    FUZZ_CHECK(line.find("] SetTimezone: ") != std::string::npos,
+               "a line that is not the call's own");
     const std::string::size_type level = line.find(" [");
     if (level != std::string::npos && line.compare(level + 1, std::string::npos, setLine) == 0) {
       ++setLines;

@@ -44,10 +44,10 @@ int main(int argc, char** argv) {
   destroyInstance = reinterpret_cast<Destroy>(dlsym(module, "_ZN6cimple7destroyEPNS_8InstanceE"));
 
   typedef void* (*Factory)(void* broker, void* context, void* status);
-  Factory factory = reinterpret_cast<Factory>(
-      dlsym(module, "ZYPH_OperatingSystem_Provider_Create_InstanceMI"));
-  CMPIInstanceMI* mi = factory ? static_cast<CMPIInstanceMI*>(factory(nullptr, nullptr, nullptr))
-                               : nullptr;
+  Factory factory =
+      reinterpret_cast<Factory>(dlsym(module, "ZYPH_OperatingSystem_Provider_Create_InstanceMI"));
+  CMPIInstanceMI* mi =
+      factory ? static_cast<CMPIInstanceMI*>(factory(nullptr, nullptr, nullptr)) : nullptr;
   if (!mi) {
     std::printf("no instance interface\n");
     return 1;

@@ -97,10 +97,12 @@ bool writtenVersion(const std::string& value, int begun) {
   const std::string minor = value.substr(dot + 1);
   int g = 0;
   int file = 0;
-  const bool majorWritten = major == kFirstMajor || (parse(major + " 0", "%d %d%n", g, file) &&
-                                                     major == majorOf(g) && begunGeneration(g, 0, begun));
-  const bool minorWritten = minor == kFirstMinor || (parse(minor, "%d-%d%n", g, file) &&
-                                                     minor == minorOf(g, file) && begunGeneration(g, file, begun));
+  const bool majorWritten =
+      major == kFirstMajor || (parse(major + " 0", "%d %d%n", g, file) && major == majorOf(g) &&
+                               begunGeneration(g, 0, begun));
+  const bool minorWritten =
+      minor == kFirstMinor || (parse(minor, "%d-%d%n", g, file) && minor == minorOf(g, file) &&
+                               begunGeneration(g, file, begun));
   return majorWritten && minorWritten;
 }
 
@@ -151,7 +153,7 @@ struct Counts {
 
 // One reader: requests in turn until `stop`, counting each.
 void readUntilStopped(const module_testing::Module& harness, const std::string& host,
-          const std::atomic<bool>& stop, Counts& counts, Failures& failures) {
+                      const std::atomic<bool>& stop, Counts& counts, Failures& failures) {
   cimom::Error error;
   std::unique_ptr<cimom::Module> module = cimom::Module::open(ZYPH_MODULE_PATH, error);
   if (!module) return failures.add("the module does not load: " + error.message);
@@ -164,8 +166,9 @@ void readUntilStopped(const module_testing::Module& harness, const std::string& 
     if (!module->enumerate(osClass, instances, error) || instances.size() != 1) {
       failures.add("object manager: operating system: " + error.message);
     } else {
-      checkOperatingSystem(reinterpret_cast<const cimple::ZYPH_OperatingSystem*>(instances[0].get()),
-                           host, "object manager", failures);
+      checkOperatingSystem(
+          reinterpret_cast<const cimple::ZYPH_OperatingSystem*>(instances[0].get()), host,
+          "object manager", failures);
     }
     ++counts.osThroughObjectManager;
 
@@ -195,8 +198,9 @@ void readUntilStopped(const module_testing::Module& harness, const std::string& 
     if (direct.result != 0 || direct.instances.size() != 1) {
       failures.add("dispatch: operating system: status " + std::to_string(direct.result));
     } else {
-      checkOperatingSystem(reinterpret_cast<const cimple::ZYPH_OperatingSystem*>(direct.instances[0]),
-                           host, "dispatch", failures);
+      checkOperatingSystem(
+          reinterpret_cast<const cimple::ZYPH_OperatingSystem*>(direct.instances[0]), host,
+          "dispatch", failures);
     }
     ++counts.osThroughDispatch;
   }
@@ -235,12 +239,14 @@ struct Rewrites {
 // whole and rewritten in place in two halves: a reader that catches it empty or half written
 // must still answer a version that was written. Stops once there were kGenerations and `rounds`
 // reached kRounds, or at `deadline`. Returns the last generation written.
-int writeGenerations(const std::atomic<long>& rounds, std::chrono::steady_clock::time_point deadline,
-                     Rewrites& rewrites, Failures& failures) {
+int writeGenerations(const std::atomic<long>& rounds,
+                     std::chrono::steady_clock::time_point deadline, Rewrites& rewrites,
+                     Failures& failures) {
   bool present[3];
   for (int file = 0; file < 3; ++file) present[file] = access(path(file).c_str(), F_OK) == 0;
   int g = 1;
-  for (; (g <= kGenerations || rounds.load() < kRounds) && std::chrono::steady_clock::now() < deadline;
+  for (; (g <= kGenerations || rounds.load() < kRounds) &&
+         std::chrono::steady_clock::now() < deadline;
        ++g) {
     g_begun.store(g);
     int file = kRuntime;
@@ -261,7 +267,10 @@ int writeGenerations(const std::atomic<long>& rounds, std::chrono::steady_clock:
       ++rewrites.removed;
     } else {
       if (!present[file]) ++rewrites.restored;
-      if (step == 1 || step == 3 || step == 6) ++rewrites.inPlace; else ++rewrites.replaced;
+      if (step == 1 || step == 3 || step == 6)
+        ++rewrites.inPlace;
+      else
+        ++rewrites.replaced;
     }
     present[file] = !removal;
     // Leaves the readers time to see each version.
@@ -303,7 +312,8 @@ TEST_F(ConcurrentLoad, EveryAnswerWasWrittenAndTheNewestFilesWin) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
   Rewrites rewrites;
-  const int last = writeGenerations(counts.osThroughDispatch, start + kTimeLimit, rewrites, failures);
+  const int last =
+      writeGenerations(counts.osThroughDispatch, start + kTimeLimit, rewrites, failures);
   stop.store(true);
   for (std::thread& reader : readers) reader.join();
   const double seconds =

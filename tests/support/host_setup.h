@@ -20,7 +20,8 @@ class ChildChecks {
  public:
   template <class A, class B>
   void equal(const A& actual, const B& expected, const char* what) {
-    if (!(actual == expected)) m_text << what << ": got " << actual << ", expected " << expected << "\n";
+    if (!(actual == expected))
+      m_text << what << ": got " << actual << ", expected " << expected << "\n";
   }
   void check(bool ok, const std::string& what) {
     if (!ok) m_text << what << "\n";

@@ -35,8 +35,8 @@ std::string quoted(const std::string& text, Style style) {
 }  // namespace
 
 const char* typeName(std::uint16_t type) {
-  static const char* const kNames[] = {"boolean", "uint8",  "sint8",  "uint16", "sint16",
-                                       "uint32",  "sint32", "uint64", "sint64", "real32",
+  static const char* const kNames[] = {"boolean", "uint8",  "sint8",  "uint16",  "sint16",
+                                       "uint32",  "sint32", "uint64", "sint64",  "real32",
                                        "real64",  "char16", "string", "datetime"};
   return type < sizeof kNames / sizeof kNames[0] ? kNames[type] : "unknown";
 }

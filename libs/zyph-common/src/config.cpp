@@ -282,7 +282,7 @@ bool configfile::change(const std::string& name, const std::string& value, Chang
     change = Change();
     ZYPH::logOutOfMemory([&] {
       ZYPH_LOG_ERROR("failed to set property (" << std::strerror(ENOMEM) << "). file=" << m_path
-                                                 << ", name=" << name);
+                                                << ", name=" << name);
     });
     load();
     return false;
@@ -370,8 +370,9 @@ bool Config::find(const std::string& name, std::string& value, FreshnessPass* pa
     }
   } catch (const std::bad_alloc&) {
     logOutOfMemory([&] {
-      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM) << "). file="
-                                                  << m_files[index]->getFilePath() << ", name=" << name);
+      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM)
+                                                 << "). file=" << m_files[index]->getFilePath()
+                                                 << ", name=" << name);
     });
   }
   value.clear();
@@ -397,8 +398,9 @@ bool Config::findInBase(const std::string& name, std::string& value, std::string
     return true;
   } catch (const std::bad_alloc&) {
     logOutOfMemory([&] {
-      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM) << "). file="
-                                                  << m_files.front()->getFilePath() << ", name=" << name);
+      ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM)
+                                                 << "). file=" << m_files.front()->getFilePath()
+                                                 << ", name=" << name);
     });
     value.clear();
     return false;
@@ -446,7 +448,7 @@ bool Config::store(const std::string& name, const std::string& value, FreshnessP
     configfile& newest = *m_files.back();
     logOutOfMemory([&] {
       ZYPH_LOG_ERROR("failed to set property (" << std::strerror(ENOMEM) << "). file="
-                                                 << newest.getFilePath() << ", name=" << name);
+                                                << newest.getFilePath() << ", name=" << name);
     });
     newest.load();
     return false;
@@ -462,7 +464,7 @@ void Config::getValues(std::map<std::string, std::string>& values) {
     values.clear();
     logOutOfMemory([&] {
       ZYPH_LOG_ERROR("failed to read property (" << std::strerror(ENOMEM)
-                                                  << "). file=" << m_files[index]->getFilePath());
+                                                 << "). file=" << m_files[index]->getFilePath());
     });
   }
 }

@@ -71,7 +71,8 @@ TEST(ConfigSaveTest, FailedSaveLeavesTheOldFileWhole) {
   EXPECT_FALSE(config.addNewFile(path, "service"));
   EXPECT_EQ(saved, zyph_testing::readFile(path));
   const std::string log = zyph_testing::readFile(dir.file("log"));
-  EXPECT_NE(std::string::npos, log.find("[ERROR] failed to save file " + path + " (Read-only file system)\n"));
+  EXPECT_NE(std::string::npos,
+            log.find("[ERROR] failed to save file " + path + " (Read-only file system)\n"));
   EXPECT_NE(std::string::npos,
             log.find("[ERROR] failed to create new file " + path + " (Read-only file system)\n"));
 

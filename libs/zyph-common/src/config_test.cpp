@@ -77,7 +77,6 @@ class FileSizeLimit {
 // Every test logs at debug level into a file of its own directory.
 class ConfigTest : public ::testing::Test {
  protected:
-
   std::string log() const { return m_log.text(); }
   void clearLog() const { m_log.clear(); }
 
@@ -164,7 +163,8 @@ TEST_F(ConfigTest, TextThatAFileCannotCarryIsRefusedAndNothingIsWritten) {
     std::string value;
     std::string message;
   };
-  const std::string valueRefused = "[ERROR] cannot set property, the value is not valid XML text. name=";
+  const std::string valueRefused =
+      "[ERROR] cannot set property, the value is not valid XML text. name=";
   const std::string nameRefused = "[ERROR] cannot set property, the name is not valid XML text";
   const Case cases[] = {
       {"key", "\xC3", valueRefused + "key"},
@@ -262,7 +262,8 @@ TEST_F(ConfigTest, ChangedFileIsReloadedOnlyWhenReloadIsOn) {
   config.setAutomaticReload(true);
   ASSERT_TRUE(config.get("x", value));
   EXPECT_EQ("2", value);
-  EXPECT_NE(std::string::npos, log().find("[INFO] Reloading new configuration. file=" + top + "\n"));
+  EXPECT_NE(std::string::npos,
+            log().find("[INFO] Reloading new configuration. file=" + top + "\n"));
 
   // A save records the new time, so the system's own write is no change.
   ASSERT_TRUE(config.set("x", "3"));
@@ -362,7 +363,8 @@ TEST_F(ConfigTest, DeletedFileFallsThroughOnceWithMessagesThenStaysSilent) {
   EXPECT_EQ("base", value);
   const std::string text = log();
   const std::size_t notFound = text.find("[DEBUG] configuration file not found " + top + "\n");
-  const std::size_t unable = text.find("[ERROR] Unable to reload configuration file: " + top + "\n");
+  const std::size_t unable =
+      text.find("[ERROR] Unable to reload configuration file: " + top + "\n");
   ASSERT_NE(std::string::npos, notFound);
   ASSERT_NE(std::string::npos, unable);
   EXPECT_LT(notFound, unable);
@@ -388,10 +390,13 @@ TEST_F(ConfigTest, BrokenFilesDoNotLoadAndRefuseWrites) {
   };
   const std::string path = m_dir.file("broken.xml");
   const Case cases[] = {
-      {"<service><properties></service>", "[ERROR] failed to load file " + path + " (Error reading end tag.)"},
+      {"<service><properties></service>",
+       "[ERROR] failed to load file " + path + " (Error reading end tag.)"},
       {"", "[ERROR] failed to load file " + path + " (Error document empty.)"},
-      {"<!-- only a comment -->", "[ERROR] invalid file " + path + " (missing ZYPH-service element)"},
-      {"<service><other/></service>", "[ERROR] invalid file '" + path + "' (missing properties element)"},
+      {"<!-- only a comment -->",
+       "[ERROR] invalid file " + path + " (missing ZYPH-service element)"},
+      {"<service><other/></service>",
+       "[ERROR] invalid file '" + path + "' (missing properties element)"},
       {"<service><properties>" + nested(63) + "</properties></service>",
        "[ERROR] failed to load file " + path + " (Elements nested deeper than 64 levels)"},
       {"<service><properties/></service>" + std::string(ZYPH::kMaxXmlFileSize, ' '),
@@ -421,8 +426,9 @@ TEST_F(ConfigTest, BrokenFilesDoNotLoadAndRefuseWrites) {
     EXPECT_FALSE(strict.set("y", "1"));
     EXPECT_NE(std::string::npos, log().find("[ERROR] file list is empty\n"));
   }
-  EXPECT_NE(std::string::npos,
-            log().find("[ERROR] setting value is not supported, make sure to use an existing file\n"));
+  EXPECT_NE(
+      std::string::npos,
+      log().find("[ERROR] setting value is not supported, make sure to use an existing file\n"));
 }
 
 TEST_F(ConfigTest, DirectoryInPlaceOfAFileIsABrokenFile) {
@@ -433,7 +439,8 @@ TEST_F(ConfigTest, DirectoryInPlaceOfAFileIsABrokenFile) {
   config.setAutomaticReload(true);
   ASSERT_TRUE(config.addFile(base, true));
   EXPECT_FALSE(config.addFile(directory, false));
-  EXPECT_NE(std::string::npos, log().find("[ERROR] failed to load file " + directory + " (Is a directory)\n"));
+  EXPECT_NE(std::string::npos,
+            log().find("[ERROR] failed to load file " + directory + " (Is a directory)\n"));
   std::string value;
   ASSERT_TRUE(config.get("x", value));
   EXPECT_EQ("base", value);
@@ -447,7 +454,8 @@ TEST_F(ConfigTest, PathThatCannotBeExaminedIsAnErrorNotAbsence) {
   config.setAutomaticReload(true);
   ASSERT_TRUE(config.addFile(base, true));
   EXPECT_FALSE(config.addFile(loop, false));
-  EXPECT_NE(std::string::npos, log().find("[ERROR] failed to load file " + loop + " (Failed to open file)\n"))
+  EXPECT_NE(std::string::npos,
+            log().find("[ERROR] failed to load file " + loop + " (Failed to open file)\n"))
       << log();
   EXPECT_EQ(std::string::npos, log().find("configuration file not found"));
 
@@ -456,8 +464,8 @@ TEST_F(ConfigTest, PathThatCannotBeExaminedIsAnErrorNotAbsence) {
   std::string value;
   ASSERT_TRUE(config.get("x", value));
   EXPECT_EQ("base", value);
-  EXPECT_TRUE(m_log.logged("[ERROR] error occurred while checking for last write time. file=" + loop +
-                           ", reason=Too many levels of symbolic links"))
+  EXPECT_TRUE(m_log.logged("[ERROR] error occurred while checking for last write time. file=" +
+                           loop + ", reason=Too many levels of symbolic links"))
       << log();
 }
 
@@ -580,17 +588,18 @@ TEST_F(ConfigTest, FailedSaveOverAFileCaughtHalfWrittenKeepsTheLastLoad) {
 
 TEST_F(ConfigTest, OddPropertyElements) {
   ZYPH::Config config;
-  ASSERT_TRUE(config.addFile(write("odd.xml",
-                                     "<root><properties>"
-                                     "<property name=\"dup\" value=\"first\"/>"
-                                     "<property value=\"no name\"/>"
-                                     "<other name=\"other\" value=\"o\"/>"
-                                     "<property name=\"novalue\"/>"
-                                     "<property name=\"dup\" value=\"second\"/>"
-                                     "<property name=\"Case\" value=\"c\"/>"
-                                     "</properties><properties><property name=\"later\" value=\"l\"/></properties>"
-                                     "</root>"),
-                             true));
+  ASSERT_TRUE(config.addFile(
+      write("odd.xml",
+            "<root><properties>"
+            "<property name=\"dup\" value=\"first\"/>"
+            "<property value=\"no name\"/>"
+            "<other name=\"other\" value=\"o\"/>"
+            "<property name=\"novalue\"/>"
+            "<property name=\"dup\" value=\"second\"/>"
+            "<property name=\"Case\" value=\"c\"/>"
+            "</properties><properties><property name=\"later\" value=\"l\"/></properties>"
+            "</root>"),
+      true));
 
   std::map<std::string, std::string> values;
   config.getValues(values);
@@ -620,8 +629,8 @@ TEST_F(ConfigTest, FilesThatCannotBeAddedOrCreated) {
 
   const std::string nowhere = m_dir.file("no/such/dir/new.xml");
   EXPECT_FALSE(config.addNewFile(nowhere, "service"));
-  EXPECT_NE(std::string::npos,
-            log().find("[ERROR] failed to create new file " + nowhere + " (No such file or directory)\n"))
+  EXPECT_NE(std::string::npos, log().find("[ERROR] failed to create new file " + nowhere +
+                                          " (No such file or directory)\n"))
       << log();
 }
 
@@ -641,12 +650,13 @@ TEST_F(ConfigTest, FailedWriteIsReportedWithTheSystemError) {
   const std::string made = m_dir.file("made.xml");
   ASSERT_EQ(0, symlink("/dev/full", made.c_str()));
   EXPECT_FALSE(config.addNewFile(made, "service"));
-  EXPECT_NE(std::string::npos,
-            log().find("[ERROR] failed to create new file " + made + " (No space left on device)\n"));
+  EXPECT_NE(std::string::npos, log().find("[ERROR] failed to create new file " + made +
+                                          " (No space left on device)\n"));
 }
 
 TEST_F(ConfigTest, FailedSaveLeavesTheOldFileWhole) {
-  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root; the host test covers this";
+  if (geteuid() == 0)
+    GTEST_SKIP() << "file permissions do not bind root; the host test covers this";
   const std::string path = write("ro/top.xml", propertyFile({{"x", "1"}}));
   const std::string before = zyph_testing::readFile(path);
   ZYPH::Config config;
@@ -711,17 +721,19 @@ TEST_F(ConfigTest, SaveThatWouldNotReadBackAsLoadedIsRefused) {
       // The lead byte takes "; " into its character, so "&amp;" is read as text and grows into
       // "&amp;amp;" at each save.
       {"value that grows at each save",
-       "<?xml ?><s><properties><property name=\"a\" value=\"a\xF3; &amp;\"/></properties></s>", false},
+       "<?xml ?><s><properties><property name=\"a\" value=\"a\xF3; &amp;\"/></properties></s>",
+       false},
       // The printed declaration takes in the property that follows it: the saved file loads but
       // has lost it.
-      {"declaration inside properties", "<?xml ?><s><properties><?xml version=\xE7></properties></s>",
-       false},
+      {"declaration inside properties",
+       "<?xml ?><s><properties><?xml version=\xE7></properties></s>", false},
       {"comments, entities, other elements and a property without value",
        "<?xml version=\"1.0\"?><!-- c --><s a='1'><other><x/></other><properties><!-- p -->"
-       "<property name=\"a\" value=\"&lt;&#65;&amp;\"/><property name=\"n\"/><odd/></properties></s>",
+       "<property name=\"a\" value=\"&lt;&#65;&amp;\"/><property "
+       "name=\"n\"/><odd/></properties></s>",
        true},
-      {"text without a declaration", "<s><properties><property name=\"a\" value=\"caf\xE9\"/></properties></s>",
-       true},
+      {"text without a declaration",
+       "<s><properties><property name=\"a\" value=\"caf\xE9\"/></properties></s>", true},
       // An entity of the zero byte as the declared encoding: the library takes it as none.
       {"declared encoding \"&#0;\"",
        "<?xml version=\"1.0\" encoding=\"&#0;\"?><s><properties><property name=\"a\" value=\"1\"/>"
@@ -776,37 +788,39 @@ TEST_F(ConfigTest, AllocationFailuresAreFailuresAndLeaveTheProcessAnsweringWhatT
 
   // Fails allocation `n` (and with `persistent` every later one) within `work`, for n = 0, 1, ...
   // until `work` runs without meeting a failure; `check` then looks at the outcome of each run.
-  const auto sweep = [&](const std::function<void(ZYPH::Config&)>& prepare,
-                         const std::function<bool(ZYPH::Config&)>& work,
-                         const std::function<void(ZYPH::Config&, bool worked, bool complete)>& check) {
-    for (const bool persistent : {false, true}) {
-      for (long n = 0;; ++n) {
-        SCOPED_TRACE((persistent ? "persistent failure from allocation " : "failure of allocation ") +
-                     std::to_string(n));
-        zyph_testing::writeFile(base, propertyFile({{"x", "1"}, {"y", "2"}}));
-        zyph_testing::writeFile(top, propertyFile({{"x", "3"}}));
-        std::remove(made.c_str());
-        ZYPH::Config config;
-        config.setAutomaticReload(true);
-        prepare(config);
-        bool worked = false;
-        bool threw = false;
-        bool complete;
-        {
-          FailingAllocations failing(n, persistent);
-          try {
-            worked = work(config);
-          } catch (...) {
-            threw = true;
+  const auto sweep =
+      [&](const std::function<void(ZYPH::Config&)>& prepare,
+          const std::function<bool(ZYPH::Config&)>& work,
+          const std::function<void(ZYPH::Config&, bool worked, bool complete)>& check) {
+        for (const bool persistent : {false, true}) {
+          for (long n = 0;; ++n) {
+            SCOPED_TRACE(
+                (persistent ? "persistent failure from allocation " : "failure of allocation ") +
+                std::to_string(n));
+            zyph_testing::writeFile(base, propertyFile({{"x", "1"}, {"y", "2"}}));
+            zyph_testing::writeFile(top, propertyFile({{"x", "3"}}));
+            std::remove(made.c_str());
+            ZYPH::Config config;
+            config.setAutomaticReload(true);
+            prepare(config);
+            bool worked = false;
+            bool threw = false;
+            bool complete;
+            {
+              FailingAllocations failing(n, persistent);
+              try {
+                worked = work(config);
+              } catch (...) {
+                threw = true;
+              }
+              complete = !FailingAllocations::failed();
+            }
+            ASSERT_FALSE(threw);
+            check(config, worked, complete);
+            if (complete) break;
           }
-          complete = !FailingAllocations::failed();
         }
-        ASSERT_FALSE(threw);
-        check(config, worked, complete);
-        if (complete) break;
-      }
-    }
-  };
+      };
 
   // Building the stack: a file is either there, answering what it holds, or not there at all.
   sweep([](ZYPH::Config&) {},

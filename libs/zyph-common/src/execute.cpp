@@ -47,7 +47,8 @@ std::string scriptText(const std::string& command, const std::string& directory,
                        const std::map<std::string, std::string>& environment) {
   std::string script;
   for (const auto& entry : environment) {
-    if (isShellName(entry.first)) script += "export " + entry.first + "=" + shellQuote(entry.second) + "\n";
+    if (isShellName(entry.first))
+      script += "export " + entry.first + "=" + shellQuote(entry.second) + "\n";
   }
   // A relative name goes with "./", so that no name reads as an option of cd ("-P"), as the
   // previous directory ("-") or as one to look up along CDPATH.
@@ -77,8 +78,8 @@ int system_env(const std::string& command, const std::string& directory,
     return -1;
   }
   const std::string text = scriptText(command, directory, environment);
-  const bool written = std::fwrite(text.data(), 1, text.size(), script) == text.size() &&
-                       fchmod(fd, S_IRWXU) == 0;
+  const bool written =
+      std::fwrite(text.data(), 1, text.size(), script) == text.size() && fchmod(fd, S_IRWXU) == 0;
   if (std::fclose(script) != 0 || !written) {
     unlink(path);
     ZYPH_LOG_ERROR("Failed to create temp file" << path);

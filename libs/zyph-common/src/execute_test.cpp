@@ -4,14 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fcntl.h>
+#include <cstdlib>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
+#include <boost/filesystem.hpp>
 
-#include "testing.h"
 #include "log_capture.h"
+#include "testing.h"
 
 namespace {
 
@@ -34,13 +34,14 @@ TEST(SystemEnvTest, WritesRunsAndRemovesTheScript) {
   const std::string script = out.substr(out.find('\n') + 1);
   const std::string path = out.substr(0, out.find('\n'));
   EXPECT_TRUE(ZYPH::Util::match("/tmp/ZYPH[A-Za-z0-9]{6}", path)) << path;
-  EXPECT_EQ("700\n"
-            "export ZA='plain'\n"
-            "export ZB='it'\\''s'\n"
-            "export _z1=''\n"
-            "cd '/no/such dir'\n" +
-                command + "\n",
-            script);
+  EXPECT_EQ(
+      "700\n"
+      "export ZA='plain'\n"
+      "export ZB='it'\\''s'\n"
+      "export _z1=''\n"
+      "cd '/no/such dir'\n" +
+          command + "\n",
+      script);
   struct stat info;
   EXPECT_NE(0, stat(path.c_str(), &info)) << path << " is left behind";
 }
@@ -55,8 +56,8 @@ TEST(SystemEnvTest, ValuesReachTheCommandExactly) {
       {"E", "line\nbreak'"},
       {"bad.key", "x"},
   };
-  EXPECT_EQ(0, ZYPH::Util::system_env("printf '%s|' \"$A\" \"$B\" \"$C\" \"$D\" \"$E\" > out", dir.path(),
-                                      environment));
+  EXPECT_EQ(0, ZYPH::Util::system_env("printf '%s|' \"$A\" \"$B\" \"$C\" \"$D\" \"$E\" > out",
+                                      dir.path(), environment));
   EXPECT_EQ("two  words|it's; echo injected >&2|$HOME `id` $(id) \"q\" \\ *||line\nbreak'|",
             readFile(dir.file("out")));
 }

@@ -41,7 +41,6 @@ class SmallFileSystem {
   bool m_mounted;
 };
 
-
 // Writes a filler file until no block is left.
 void useAllBlocks(const SmallFileSystem& fs) {
   int fd = open(fs.file("filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
@@ -56,7 +55,8 @@ void useAllBlocks(const SmallFileSystem& fs) {
 // Makes empty files until no inode is left.
 void useAllInodes(const SmallFileSystem& fs) {
   for (int i = 0;; ++i) {
-    int fd = open(fs.file("inode." + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    int fd =
+        open(fs.file("inode." + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
       EXPECT_EQ(ENOSPC, errno);
       return;
@@ -105,10 +105,12 @@ TEST(FileWriterHostTest, FailingFileSystemKeepsEveryOldFile) {
     }
     for (const char* name : {"kept", "sub/kept"}) {
       const std::string now = readFile(fs.file(name));
-      EXPECT_TRUE(now == oldContent) << c.what << ": " << name << " now holds " << now.size() << " bytes";
+      EXPECT_TRUE(now == oldContent)
+          << c.what << ": " << name << " now holds " << now.size() << " bytes";
     }
     EXPECT_EQ(before, zyph_testing::folderEntries(fs.path())) << c.what;
-    EXPECT_EQ((std::set<std::string>{"kept"}), zyph_testing::folderEntries(fs.file("sub"))) << c.what;
+    EXPECT_EQ((std::set<std::string>{"kept"}), zyph_testing::folderEntries(fs.file("sub")))
+        << c.what;
   }
 }
 

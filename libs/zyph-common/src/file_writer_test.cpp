@@ -20,7 +20,6 @@ using zyph_testing::readFile;
 using zyph_testing::TempDir;
 using zyph_testing::writeFile;
 
-
 struct stat statOf(const std::string& path) {
   struct stat info = {};
   EXPECT_EQ(0, lstat(path.c_str(), &info)) << path;
@@ -90,7 +89,8 @@ TEST(FileWriterTest, FollowsSymbolicLinks) {
   EXPECT_TRUE(ZYPH::replaceFileContent(dir.file("real/dangling"), "made\n"));
   EXPECT_TRUE(S_ISLNK(statOf(dir.file("real/dangling")).st_mode));
   EXPECT_EQ("made\n", readFile(dir.file("real/absent")));
-  EXPECT_EQ((std::set<std::string>{"absent", "dangling", "target"}), zyph_testing::folderEntries(dir.file("real")));
+  EXPECT_EQ((std::set<std::string>{"absent", "dangling", "target"}),
+            zyph_testing::folderEntries(dir.file("real")));
 }
 
 TEST(FileWriterTest, ReplacesAFileWithALongName) {

@@ -107,9 +107,8 @@ bool holdsLineBreak(const std::string& text) {
 bool writableKeyValue(const std::string& key, const std::list<std::string>& values, char separator,
                       const std::string& file) {
   if (holdsLineBreak(key) || key.find(separator) != std::string::npos) {
-    ZYPH_LOG_ERROR("Refused key with a line break or the separator \"" << separator
-                                                                       << "\": key=" << key
-                                                                       << " file=" << file);
+    ZYPH_LOG_ERROR("Refused key with a line break or the separator \""
+                   << separator << "\": key=" << key << " file=" << file);
     return false;
   }
   for (const std::string& value : values) {

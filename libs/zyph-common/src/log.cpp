@@ -148,7 +148,8 @@ void zyph_log_message(int level, const char* /*module*/, const char* /*file*/,
   if (gettimeofday(&now, &zone) == 0) {
     time_t t = now.tv_sec - static_cast<time_t>(zone.tz_minuteswest) * 60;
     struct tm parts;
-    if (gmtime_r(&t, &parts) != nullptr) std::strftime(stamp, sizeof stamp, "%d/%m/%Y %H:%M:%S", &parts);
+    if (gmtime_r(&t, &parts) != nullptr)
+      std::strftime(stamp, sizeof stamp, "%d/%m/%Y %H:%M:%S", &parts);
   }
 
   FILE* stream = nullptr;

@@ -19,7 +19,6 @@ std::string frameworkFile(const std::string& properties) {
 
 class LogConfigTest : public zyph_testing::HostDefaults {
  protected:
-
   // Runs the configuration and returns what it wrote on standard error.
   std::string loadConfig() {
     ::testing::internal::CaptureStderr();
@@ -29,25 +28,28 @@ class LogConfigTest : public zyph_testing::HostDefaults {
 };
 
 TEST_F(LogConfigTest, FileSetsLevelAndDestination) {
-  zyph_testing::writeFile(kConfigFile, frameworkFile("<property name=\"log_level\" value=\"warn\"/>"
-                                                     "<property name=\"log_file\" value=\"stderr\"/>"
-                                                     "<property name=\"other\" value=\"x\"/>"));
+  zyph_testing::writeFile(kConfigFile,
+                          frameworkFile("<property name=\"log_level\" value=\"warn\"/>"
+                                        "<property name=\"log_file\" value=\"stderr\"/>"
+                                        "<property name=\"other\" value=\"x\"/>"));
   ZYPH::zyph_log_set_level(ZYPH::LOG_DEBUG);
   EXPECT_EQ("", loadConfig());
   EXPECT_EQ(ZYPH::LOG_WARNING, ZYPH::g_zyph_log_level);
   EXPECT_EQ("stderr", ZYPH::g_zyph_log_file_name.str());
 
   // A second call reads the file again.
-  zyph_testing::writeFile(kConfigFile, frameworkFile("<property name=\"log_level\" value=\"ERROR\"/>"
-                                                     "<property name=\"log_file\" value=\"/tmp/x.log\"/>"));
+  zyph_testing::writeFile(kConfigFile,
+                          frameworkFile("<property name=\"log_level\" value=\"ERROR\"/>"
+                                        "<property name=\"log_file\" value=\"/tmp/x.log\"/>"));
   EXPECT_EQ("", loadConfig());
   EXPECT_EQ(ZYPH::LOG_ERROR, ZYPH::g_zyph_log_level);
   EXPECT_EQ("/tmp/x.log", ZYPH::g_zyph_log_file_name.str());
 }
 
 TEST_F(LogConfigTest, EnvironmentOverridesTheFile) {
-  zyph_testing::writeFile(kConfigFile, frameworkFile("<property name=\"log_level\" value=\"error\"/>"
-                                                     "<property name=\"log_file\" value=\"/tmp/x.log\"/>"));
+  zyph_testing::writeFile(kConfigFile,
+                          frameworkFile("<property name=\"log_level\" value=\"error\"/>"
+                                        "<property name=\"log_file\" value=\"/tmp/x.log\"/>"));
   setenv("ZYPH_LOG_LEVEL", "debug", 1);
   setenv("ZYPH_LOG_FILE", "", 1);
   loadConfig();
@@ -68,7 +70,8 @@ TEST_F(LogConfigTest, FileWithoutThePropertiesClearsTheDestinationAndKeepsTheLev
 TEST_F(LogConfigTest, MissingOrBrokenFileIsReportedAndTheEnvironmentStillApplies) {
   ZYPH::zyph_log_set_filename("/tmp/earlier.log");
   setenv("ZYPH_LOG_LEVEL", "i", 1);
-  EXPECT_EQ("Failed to load ZYPH configuration file - /opt/korvat/etc/zyph/zyph.xml\n", loadConfig());
+  EXPECT_EQ("Failed to load ZYPH configuration file - /opt/korvat/etc/zyph/zyph.xml\n",
+            loadConfig());
   EXPECT_EQ(ZYPH::LOG_INFO, ZYPH::g_zyph_log_level);
   EXPECT_EQ("/tmp/earlier.log", ZYPH::g_zyph_log_file_name.str());
 
@@ -78,7 +81,8 @@ TEST_F(LogConfigTest, MissingOrBrokenFileIsReportedAndTheEnvironmentStillApplies
   zyph_testing::writeFile(kConfigFile, "<zyph><properties>");
   const std::string err = loadConfig();
   const std::size_t parse = err.find("[ERROR] failed to load file /opt/korvat/etc/zyph/zyph.xml (");
-  const std::size_t failed = err.find("Failed to load ZYPH configuration file - /opt/korvat/etc/zyph/zyph.xml\n");
+  const std::size_t failed =
+      err.find("Failed to load ZYPH configuration file - /opt/korvat/etc/zyph/zyph.xml\n");
   ASSERT_NE(std::string::npos, parse) << err;
   ASSERT_NE(std::string::npos, failed);
   EXPECT_LT(parse, failed);

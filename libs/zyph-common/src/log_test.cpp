@@ -90,7 +90,8 @@ TEST(LogText, ReadsLikeAString) {
   const std::string copy = text;
   EXPECT_EQ(copy, "stdout");
   EXPECT_TRUE(text == "stdout" && "stdout" == text && text == copy && copy == text);
-  EXPECT_TRUE(text != "stderr" && "stderr" != text && text != std::string() && std::string() != text);
+  EXPECT_TRUE(text != "stderr" && "stderr" != text && text != std::string() &&
+              std::string() != text);
   EXPECT_EQ(text, "stdout");
   std::ostringstream out;
   out << text;
@@ -105,8 +106,8 @@ TEST_F(LogTest, StreamByLevelAndDestination) {
     int level;
     bool toStderr;
   } cases[] = {
-      {"", ZYPH::LOG_DEBUG, false}, {"", ZYPH::LOG_INFO, false}, {"", -1, false},
-      {"", ZYPH::LOG_WARNING, true}, {"", ZYPH::LOG_ERROR, true}, {"", 9, true},
+      {"", ZYPH::LOG_DEBUG, false},       {"", ZYPH::LOG_INFO, false},       {"", -1, false},
+      {"", ZYPH::LOG_WARNING, true},      {"", ZYPH::LOG_ERROR, true},       {"", 9, true},
       {"stdout", ZYPH::LOG_ERROR, false}, {"stderr", ZYPH::LOG_DEBUG, true},
   };
   for (const Case& c : cases) {
@@ -184,7 +185,8 @@ TEST_F(LogTest, TooLongDestinationIsRefused) {
     folder += "/" + std::string(200, 'd');
     ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
   }
-  const std::string held = folder + "/" + std::string(ZYPH::LogText::kCapacity - 2 - folder.size(), 'f');
+  const std::string held =
+      folder + "/" + std::string(ZYPH::LogText::kCapacity - 2 - folder.size(), 'f');
   ASSERT_EQ(ZYPH::LogText::kCapacity - 1, held.size());
 
   ZYPH::zyph_log_set_filename(held + "tail");
@@ -258,10 +260,10 @@ TEST_F(LogTest, SetLevelByText) {
     const char* text;
     int level;
   } cases[] = {
-      {"n", 4},     {"NONE", 4},  {"N", 4},         {"d", 0},     {"Debug", 0},
-      {"i", 1},     {"INFO", 1},  {"w", 2},         {"WARNING", 2}, {"wArN", 2},
-      {"e", 3},     {"error", 3}, {"verbose", -1},  {"Verbose", -1}, {"", -1},  {" warn", -1},
-      {"warn ", -1}, {"3", -1},   {"inf", -1},
+      {"n", 4},      {"NONE", 4},   {"N", 4},        {"d", 0},        {"Debug", 0},
+      {"i", 1},      {"INFO", 1},   {"w", 2},        {"WARNING", 2},  {"wArN", 2},
+      {"e", 3},      {"error", 3},  {"verbose", -1}, {"Verbose", -1}, {"", -1},
+      {" warn", -1}, {"warn ", -1}, {"3", -1},       {"inf", -1},
   };
   for (const Case& c : cases) {
     const int before = c.level == ZYPH::LOG_DEBUG ? ZYPH::LOG_ERROR : ZYPH::LOG_DEBUG;

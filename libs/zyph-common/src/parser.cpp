@@ -2,8 +2,8 @@
 
 #include <boost/regex.hpp>
 
-#include "zyph/log.h"
 #include "regex.h"
+#include "zyph/log.h"
 
 namespace ZYPH {
 

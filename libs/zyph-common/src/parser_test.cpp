@@ -1,7 +1,7 @@
 #include "zyph/parser.h"
 
-#include <boost/regex.hpp>
 #include <gtest/gtest.h>
+#include <boost/regex.hpp>
 
 #include "log_capture.h"
 #include "testing.h"
@@ -127,9 +127,10 @@ TEST(ParserTest, AbandonedSearchIsNoMatchAndLogged) {
     EXPECT_FALSE(matched) << c.text;
     EXPECT_EQ(0u, parser.matches()) << c.text;
     EXPECT_EQ("", parser.get(0)) << c.text;
-    EXPECT_TRUE(log.logged("[ERROR] Parser: regular expression search abandoned, taken as no match: " +
-                           std::string(boost::regex_error(boost::regex_constants::error_complexity).what()) +
-                           " pattern=(a*)*b"))
+    EXPECT_TRUE(log.logged(
+        "[ERROR] Parser: regular expression search abandoned, taken as no match: " +
+        std::string(boost::regex_error(boost::regex_constants::error_complexity).what()) +
+        " pattern=(a*)*b"))
         << log.text();
   }
 }
@@ -149,7 +150,8 @@ TEST(ParserTest, TextFromFilesStreamsAndCommands) {
   EXPECT_EQ(-1, parser.load(dir.file("absent")));
   const std::string logged = testing::internal::GetCapturedStdout();
   ZYPH::zyph_log_set_level(ZYPH::LOG_WARNING);
-  EXPECT_NE(std::string::npos, logged.find("[DEBUG] failed to read file " + dir.file("absent") + "\n"))
+  EXPECT_NE(std::string::npos,
+            logged.find("[DEBUG] failed to read file " + dir.file("absent") + "\n"))
       << logged;
   EXPECT_EQ("before", parser.getText());
 

@@ -103,7 +103,8 @@ bool PasswordUtil::Decode(const std::string& encoding, const std::string& text, 
 
   char buffer[256];
   int n;
-  while ((n = BIO_read(chain, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<std::size_t>(n));
+  while ((n = BIO_read(chain, buffer, sizeof buffer)) > 0)
+    out.append(buffer, static_cast<std::size_t>(n));
   BIO_free_all(chain);
 
   if (out.size() != static_cast<std::size_t>(expected)) {

@@ -48,15 +48,29 @@ TEST(PasswordUtilTest, LongTextsStayOnOneLine) {
 TEST(PasswordUtilTest, InvalidBase64IsRefused) {
   const std::string texts[] = {
       // Not whole groups of four.
-      "Zg", "Zg=", "Zm9",
+      "Zg",
+      "Zg=",
+      "Zm9",
       // Padding misplaced or in excess.
-      "Z===", "====", "Zg==Zg==", "=Zm9", "Zg=a",
+      "Z===",
+      "====",
+      "Zg==Zg==",
+      "=Zm9",
+      "Zg=a",
       // Line ends, even trailing ones.
-      "Zm9v\n", "Zg==\n", "Zm9v\r\n", "Zm9v\n\n",
+      "Zm9v\n",
+      "Zg==\n",
+      "Zm9v\r\n",
+      "Zm9v\n\n",
       // Outside the alphabet.
-      "Zm 9v", " Zm9v", "Zm9v!", "Zm-v", "Zm_v",
+      "Zm 9v",
+      " Zm9v",
+      "Zm9v!",
+      "Zm-v",
+      "Zm_v",
       // Unused bits set.
-      "Zh==", "Zm9=",
+      "Zh==",
+      "Zm9=",
       // A zero byte.
       std::string("Zm9v\0AAA", 8),
   };

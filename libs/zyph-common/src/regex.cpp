@@ -115,9 +115,7 @@ class PatternReader {
       return;
     }
     switch (c) {
-      case '(':
-        openParen();
-        return;
+      case '(': openParen(); return;
       case ')':
         if (m_groups.empty()) {
           m_stopped = true;  // a ")" with no "(": refused
@@ -127,12 +125,8 @@ class PatternReader {
         m_groups.pop_back();
         ++m_i;
         return;
-      case '\\':
-        escape();
-        return;
-      case '[':
-        characterClass();
-        return;
+      case '\\': escape(); return;
+      case '[': characterClass(); return;
       case '*':
       case '+':
       case '?':
@@ -142,8 +136,7 @@ class PatternReader {
       case '{':
         if (repeatBounds()) afterRepeat();
         return;
-      default:
-        ++m_i;
+      default: ++m_i;
     }
   }
 
@@ -208,9 +201,7 @@ class PatternReader {
         openGroup();
         condition();
         return;
-      case ')':
-        m_stopped = true;
-        return;
+      case ')': m_stopped = true; return;
       case '&':
         m_i = find(')', m_i);  // the ")" then closes the group
         openGroup();
@@ -377,9 +368,7 @@ class PatternReader {
         }
         return;
       case 'g':
-      case 'k':
-        backReference();
-        return;
+      case 'k': backReference(); return;
       default:
         if (c >= '1' && c <= '9') {  // a back reference takes one digit
           ++m_i;
@@ -447,9 +436,7 @@ class PatternReader {
           movePast('}');
         }
         return;
-      case '0':
-        readNumber(m_i, m_i + 4 < m_n ? m_i + 4 : m_n, 8, ignored);
-        return;
+      case '0': readNumber(m_i, m_i + 4 < m_n ? m_i + 4 : m_n, 8, ignored); return;
       default:
         if (c >= '1' && c <= '9') {  // no octal escape, and no back reference in a class
           m_stopped = true;
@@ -644,15 +631,12 @@ class PatternReader {
 
 std::string safePattern(const std::string& pattern) {
   // Nothing to leave out without a possessive "+" and a "(?#", a "\Q" or a line comment's "#".
-  if (pattern.find('+') == std::string::npos ||
-      pattern.find_first_of("#Q") == std::string::npos) {
+  if (pattern.find('+') == std::string::npos || pattern.find_first_of("#Q") == std::string::npos) {
     return pattern;
   }
   return PatternReader(pattern).result();
 }
 
-boost::regex compileRegex(const std::string& pattern) {
-  return boost::regex(safePattern(pattern));
-}
+boost::regex compileRegex(const std::string& pattern) { return boost::regex(safePattern(pattern)); }
 
 }  // namespace ZYPH

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
+#include <boost/filesystem.hpp>
 #include <string>
 #include <vector>
 
@@ -59,7 +59,8 @@ TEST_F(ResourceTest, OSTypeFollowsTheFirstLayoutDirectory) {
     clearLayout();
     for (const std::string& d : c.directories) fs::create_directories(d);
     for (const std::string& f : c.files) zyph_testing::writeFile(f, "x\n");
-    for (const std::string& l : c.linksToDirectory) fs::create_symlink("/etc/zyph-layout-target", l);
+    for (const std::string& l : c.linksToDirectory)
+      fs::create_symlink("/etc/zyph-layout-target", l);
     EXPECT_EQ(Resource::getOSType(), c.expected) << c.what;
   }
 }

@@ -38,21 +38,22 @@ class SectionFileTest : public testing::Test {
 using Values = std::list<std::string>;
 
 TEST_F(SectionFileTest, LookupFollowsTheCurrentSection) {
-  load("host=a\n"
-       "[main]\n"
-       "host=b\n"
-       "  [other]\n"
-       "host = c\n"
-       "[main]\n"
-       "host=d\n"
-       "[ spaced ]\n"
-       "host=e\n"
-       "[broken] # note\n"
-       "host=f\n"
-       "[]\n"
-       "host=g\n"
-       "[x\n"
-       "[k=v\n");
+  load(
+      "host=a\n"
+      "[main]\n"
+      "host=b\n"
+      "  [other]\n"
+      "host = c\n"
+      "[main]\n"
+      "host=d\n"
+      "[ spaced ]\n"
+      "host=e\n"
+      "[broken] # note\n"
+      "host=f\n"
+      "[]\n"
+      "host=g\n"
+      "[x\n"
+      "[k=v\n");
   EXPECT_EQ((Values{"a", "g"}), values("", "host"));
   EXPECT_EQ((Values{"b", "d"}), values("main", "host"));
   EXPECT_EQ((Values{"c"}), values("other", "host"));
@@ -122,7 +123,9 @@ TEST_F(SectionFileTest, CrlfLineEnds) {
       {"[main]\r\nname=a\r\n", "new", {"1"}, "[main]\r\nname=a\r\n[new]\r\nhost=1\r\n"},
       {"[main]\r\nhost=a\r\n[main]\r\nhost=b\r\n", "main", {"x"}, "[main]\r\nhost=x\r\n[main]\r\n"},
       // Each rewritten line keeps its own end; new ones follow the first line.
-      {"[main]\r\nhost=a\nhost=b\r\n", "main", {"x", "y", "z"},
+      {"[main]\r\nhost=a\nhost=b\r\n",
+       "main",
+       {"x", "y", "z"},
        "[main]\r\nhost=z\r\nhost=x\nhost=y\r\n"},
       {"[main]\nhost=a\r\n", "main", {"x", "y"}, "[main]\nhost=y\nhost=x\r\n"},
   };

@@ -30,7 +30,8 @@ std::string moveAside(const std::string& path) {
   char stamp[32] = "";
   const std::time_t now = std::time(nullptr);
   struct tm local;
-  if (localtime_r(&now, &local) != nullptr) std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &local);
+  if (localtime_r(&now, &local) != nullptr)
+    std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &local);
 
   const std::string base = path + ".broken." + stamp;
   std::string target = base;
@@ -60,8 +61,8 @@ bool ServiceConfig::init(const std::string& servicePath) {
     return setUp(servicePath);
   } catch (const std::bad_alloc&) {
     logOutOfMemory([&] {
-      ZYPH_LOG_ERROR("failed to set up provider configuration (" << std::strerror(ENOMEM)
-                                                                 << "). servicepath=" << servicePath);
+      ZYPH_LOG_ERROR("failed to set up provider configuration ("
+                     << std::strerror(ENOMEM) << "). servicepath=" << servicePath);
     });
     return false;
   }
@@ -102,7 +103,7 @@ bool ServiceConfig::setUp(const std::string& servicePath) {
     boost::filesystem::create_directories(dataDirectory);
   } catch (const boost::filesystem::filesystem_error& error) {
     ZYPH_LOG_ERROR("Exception while creating directory " << dataDirectory << " : "
-                                                          << error.code().message());
+                                                         << error.code().message());
     result = false;
   }
   return result;

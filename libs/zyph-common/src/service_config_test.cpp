@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <boost/filesystem.hpp>
 #include <algorithm>
+#include <boost/filesystem.hpp>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,7 +21,6 @@ using zyph_testing::propertyFile;
 // A service home directory in a temporary directory; the log goes beside it.
 class ServiceConfigTest : public ::testing::Test {
  protected:
-
   std::string log() const { return m_log.text(); }
   bool logged(const std::string& line) const { return m_log.logged(line); }
 
@@ -36,7 +35,8 @@ class ServiceConfigTest : public ::testing::Test {
     std::vector<std::string> copies;
     for (const auto& entry : boost::filesystem::directory_iterator(m_home + "/provider")) {
       const std::string name = entry.path().filename().string();
-      if (name.rfind("provider-runtime.xml.broken.", 0) == 0) copies.push_back(entry.path().string());
+      if (name.rfind("provider-runtime.xml.broken.", 0) == 0)
+        copies.push_back(entry.path().string());
     }
     return copies;
   }
@@ -141,8 +141,8 @@ TEST_F(ServiceConfigTest, MissingRuntimeFileIsCreatedEmpty) {
 
 TEST_F(ServiceConfigTest, UnreadableRuntimeFileIsMovedAsideBeforeItIsReplaced) {
   writeProvider("provider.xml", propertyFile({{"a", "main"}}));
-  const std::vector<std::string> contents = {"<service><properties><property name=\"a\" value=\"1\"",
-                                             "<service><unfinished/></service>"};
+  const std::vector<std::string> contents = {
+      "<service><properties><property name=\"a\" value=\"1\"", "<service><unfinished/></service>"};
   for (const std::string& content : contents) {
     writeProvider("provider-runtime.xml", content);
     ZYPH::ServiceConfig config;
@@ -217,7 +217,8 @@ TEST_F(ServiceConfigTest, UnreadableRuntimeFileThatCannotBeMovedIsNotOverwritten
 TEST_F(ServiceConfigTest, WithoutMainFileNothingIsSetUp) {
   ZYPH::ServiceConfig config;
   EXPECT_FALSE(config.init(m_home));
-  EXPECT_TRUE(logged("[WARN] No main provider configuration file. file=" + provider("provider.xml")));
+  EXPECT_TRUE(
+      logged("[WARN] No main provider configuration file. file=" + provider("provider.xml")));
   EXPECT_FALSE(boost::filesystem::exists(provider("provider-runtime.xml")));
   EXPECT_FALSE(boost::filesystem::exists(m_home + "/data"));
 

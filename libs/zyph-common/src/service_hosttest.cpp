@@ -36,7 +36,8 @@ TEST_F(DefaultHomeTest, ServiceWithoutPathLivesUnderTheServicesRoot) {
   EXPECT_EQ(kHome + "/data", value);
   EXPECT_TRUE(boost::filesystem::is_directory(kHome + "/data"));
   ASSERT_TRUE(service.setProperty("a", "2"));
-  EXPECT_NE(std::string::npos, zyph_testing::readFile(kHome + "/provider/provider-runtime.xml").find("\"2\""));
+  EXPECT_NE(std::string::npos,
+            zyph_testing::readFile(kHome + "/provider/provider-runtime.xml").find("\"2\""));
 }
 
 TEST_F(DefaultHomeTest, MissingServiceIsNamedWithItsDefaultHome) {

@@ -17,7 +17,6 @@ const std::string kHome = "/opt/korvat/var/lib/zyph/system";
 
 class ServiceProviderTest : public zyph_testing::HostDefaults {
  protected:
-
   std::string log() const { return zyph_testing::readFile(m_dir.file("log")); }
 
   zyph_testing::TempDir m_dir;
@@ -26,8 +25,8 @@ class ServiceProviderTest : public zyph_testing::HostDefaults {
 TEST_F(ServiceProviderTest, HostWithoutTheServiceLogsAndRefusesReads) {
   zyph_testing::writeFile("/opt/korvat/etc/zyph/zyph.xml",
                           "<zyph><properties><property name=\"log_level\" value=\"debug\"/>"
-                          "<property name=\"log_file\" value=\"" + m_dir.file("log") +
-                              "\"/></properties></zyph>");
+                          "<property name=\"log_file\" value=\"" +
+                              m_dir.file("log") + "\"/></properties></zyph>");
   ZYPH::ServiceProvider provider("system");
   EXPECT_EQ("system", ZYPH::g_zyph_log_module.str());
   EXPECT_EQ(ZYPH::LOG_DEBUG, ZYPH::g_zyph_log_level);
@@ -73,8 +72,9 @@ TEST_F(ServiceProviderTest, ServiceInPlaceServesItsProperties) {
   EXPECT_EQ("Korvat", value);
   EXPECT_TRUE(boost::filesystem::exists(kHome + "/provider/provider-runtime.xml"));
   EXPECT_TRUE(boost::filesystem::is_directory(kHome + "/data"));
-  EXPECT_NE(std::string::npos, log().find("[INFO] creating new provider runtime configuration file. file=" +
-                                          kHome + "/provider/provider-runtime.xml\n"));
+  EXPECT_NE(std::string::npos,
+            log().find("[INFO] creating new provider runtime configuration file. file=" + kHome +
+                       "/provider/provider-runtime.xml\n"));
   EXPECT_EQ(std::string::npos, log().find("Initialize ServiceProvider"));
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <boost/filesystem.hpp>
+#include <chrono>
 #include <map>
 #include <sstream>
 #include <string>
@@ -32,7 +32,6 @@ std::string serviceFile(const std::vector<std::string>& scripts) {
 // A service home directory "home" in a temporary directory; the log goes beside it.
 class ServiceTest : public ::testing::Test {
  protected:
-
   std::string log() const { return m_log.text(); }
   bool logged(const std::string& line) const { return m_log.logged(line); }
   std::string home(const std::string& file) const { return m_home + "/" + file; }
@@ -50,7 +49,8 @@ class ServiceTest : public ::testing::Test {
 
 TEST_F(ServiceTest, PropertiesOfAnInitialisedService) {
   writeHome(serviceFile({}), {{"vendor", "base"}, {"version", "1"}});
-  zyph_testing::writeFile(home("provider/provider-runtime.xml"), propertyFile({{"vendor", "runtime"}}));
+  zyph_testing::writeFile(home("provider/provider-runtime.xml"),
+                          propertyFile({{"vendor", "runtime"}}));
   ZYPH::Service service("svc", m_home, true);
   EXPECT_EQ(m_home, service.getPath());
 
@@ -110,7 +110,8 @@ std::size_t count(const std::string& text, const std::string& part) {
 
 TEST_F(ServiceTest, GroupReadAnswersAsSingleReadsDo) {
   writeHome(serviceFile({}), {{"os.vendor", "base"}, {"os.vermajor", "1"}});
-  zyph_testing::writeFile(home("provider/provider-runtime.xml"), propertyFile({{"os.vendor", "runtime"}}));
+  zyph_testing::writeFile(home("provider/provider-runtime.xml"),
+                          propertyFile({{"os.vendor", "runtime"}}));
   ZYPH::Service service("svc", m_home, true);
 
   std::vector<ZYPH::PropertyQuery> queries = osQueries();
@@ -181,8 +182,10 @@ TEST_F(ServiceTest, ServiceThatCannotBeInitialisedRefusesPropertyAccess) {
   const Case cases[] = {
       {"missing", nullptr, true, "failed to load file (Failed to open file). file=" + file},
       {"directory", "/", true, "failed to load file (Is a directory). file=" + file},
-      {"malformed", "<ZYPH-service>", true, "failed to load file (Error reading Element value.). file=" + file},
-      {"no root", "<!-- nothing -->", true, "invalid file, missing ZYPH-service element. file=" + file},
+      {"malformed", "<ZYPH-service>", true,
+       "failed to load file (Error reading Element value.). file=" + file},
+      {"no root", "<!-- nothing -->", true,
+       "invalid file, missing ZYPH-service element. file=" + file},
       {"too deep", deep.c_str(), true,
        "failed to load file (Elements nested deeper than 64 levels). file=" + file},
       {"no provider.xml", "<ZYPH-service/>", false,
@@ -197,12 +200,13 @@ TEST_F(ServiceTest, ServiceThatCannotBeInitialisedRefusesPropertyAccess) {
     } else if (c.serviceXml != nullptr) {
       zyph_testing::writeFile(file, c.serviceXml);
     }
-    if (c.mainFile) zyph_testing::writeFile(home("provider/provider.xml"), propertyFile({{"a", "1"}}));
+    if (c.mainFile)
+      zyph_testing::writeFile(home("provider/provider.xml"), propertyFile({{"a", "1"}}));
 
     ZYPH::Service service(c.name, m_home, true);
     EXPECT_TRUE(logged(std::string("[ERROR] ") + c.message)) << log();
-    EXPECT_TRUE(logged(std::string("[ERROR] Failed to init service configuration. service=") + c.name +
-                       ", path=" + m_home));
+    EXPECT_TRUE(logged(std::string("[ERROR] Failed to init service configuration. service=") +
+                       c.name + ", path=" + m_home));
 
     std::string value = "stale", base = "stale";
     bool found = true;
@@ -223,21 +227,23 @@ TEST_F(ServiceTest, ServiceThatCannotBeInitialisedRefusesPropertyAccess) {
       EXPECT_FALSE(query.found);
       EXPECT_EQ("", query.value);
     }
-    EXPECT_EQ(1u, count(log(), "[WARN] Service is not initialized. name=")) << "one warning a group";
+    EXPECT_EQ(1u, count(log(), "[WARN] Service is not initialized. name="))
+        << "one warning a group";
   }
 }
 
 TEST_F(ServiceTest, ScriptsOfATypeRunInFileOrderAndStopAtTheFirstFailure) {
-  writeHome(serviceFile({
-                scriptElement("name=\"one\" type=\"start\" command=\"echo one >> run.out\""),
-                scriptElement("name=\"stop\" type=\"StOp\" command=\"echo stop >> run.out\""),
-                scriptElement("name=\"restart\" type=\"RESTART\" command=\"echo restart >> run.out\""),
-                scriptElement("name=\"nocommand\" type=\"START\""),
-                scriptElement("type=\"START\" command=\"echo noname >> run.out\""),
-                "<other name=\"x\" type=\"START\" command=\"echo other >> run.out\"/>",
-                scriptElement("name=\"two\" type=\"START\" command=\"echo two >> run.out\""),
-            }),
-            {});
+  writeHome(
+      serviceFile({
+          scriptElement("name=\"one\" type=\"start\" command=\"echo one >> run.out\""),
+          scriptElement("name=\"stop\" type=\"StOp\" command=\"echo stop >> run.out\""),
+          scriptElement("name=\"restart\" type=\"RESTART\" command=\"echo restart >> run.out\""),
+          scriptElement("name=\"nocommand\" type=\"START\""),
+          scriptElement("type=\"START\" command=\"echo noname >> run.out\""),
+          "<other name=\"x\" type=\"START\" command=\"echo other >> run.out\"/>",
+          scriptElement("name=\"two\" type=\"START\" command=\"echo two >> run.out\""),
+      }),
+      {});
   ZYPH::Service service("svc", m_home, true);
   const std::string out = home("run.out");
 
@@ -268,8 +274,11 @@ TEST_F(ServiceTest, FailingScriptStopsTheRunWithItsRawWaitStatus) {
 }
 
 TEST_F(ServiceTest, ScriptSeesTheServiceEnvironmentInItsHomeDirectory) {
-  writeHome(serviceFile({scriptElement("name=\"probe\" type=\"START\" command=\"env > env.out; pwd > pwd.out\"")}),
-            {{"port", "80"}, {"tricky", "a'b&quot;c; touch injected; $(touch injected2)"}, {"dotted.name", "x"}});
+  writeHome(serviceFile({scriptElement(
+                "name=\"probe\" type=\"START\" command=\"env > env.out; pwd > pwd.out\"")}),
+            {{"port", "80"},
+             {"tricky", "a'b&quot;c; touch injected; $(touch injected2)"},
+             {"dotted.name", "x"}});
   ZYPH::Service service("svc", m_home, true);
   ASSERT_TRUE(service.setProperty("port", "8080"));
   ASSERT_TRUE(service.runScripts(4));
@@ -298,11 +307,12 @@ TEST_F(ServiceTest, ScriptSeesTheServiceEnvironmentInItsHomeDirectory) {
 TEST_F(ServiceTest, PropertiesCanBeReadWhileAScriptRuns) {
   // The script announces itself, then waits (at most about five seconds) for the go-ahead that
   // the test gives only after a property read has come back.
-  writeHome(serviceFile({scriptElement(
-                "name=\"wait\" type=\"START\" command=\"touch started; "
-                "i=0; while [ ! -e go ] &amp;&amp; [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done; "
-                "test -e go\"")}),
-            {{"p", "1"}});
+  writeHome(
+      serviceFile({scriptElement(
+          "name=\"wait\" type=\"START\" command=\"touch started; "
+          "i=0; while [ ! -e go ] &amp;&amp; [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done; "
+          "test -e go\"")}),
+      {{"p", "1"}});
   ZYPH::Service service("svc", m_home, true);
   bool ran = false;
   std::thread runner([&] { ran = service.runScripts(4); });
@@ -352,11 +362,10 @@ TEST_F(ServiceTest, ConcurrentReadersSeeOnlyWrittenValues) {
       for (long n = 0; !done; ++n) {
         bool ok;
         switch ((n + t) % 3) {
-          case 0:
-            ok = service.getProperty("p", value, found) && found && written(value);
-            break;
+          case 0: ok = service.getProperty("p", value, found) && found && written(value); break;
           case 1:
-            ok = service.getProperty("q", value, base, found) && found && written(value) && base == "main";
+            ok = service.getProperty("q", value, base, found) && found && written(value) &&
+                 base == "main";
             break;
           default:
             ok = service.getProperties(group);
@@ -376,7 +385,8 @@ TEST_F(ServiceTest, ConcurrentReadersSeeOnlyWrittenValues) {
     ASSERT_TRUE(ZYPH::replaceFileContent(deploy, version("d" + n)));
     zyph_testing::setModificationTime(deploy, ++time);
     // Every other runtime file leaves the names to the deploy file.
-    ASSERT_TRUE(ZYPH::replaceFileContent(runtime, i % 2 ? version("r" + n) : propertyFile({{"s", n}})));
+    ASSERT_TRUE(
+        ZYPH::replaceFileContent(runtime, i % 2 ? version("r" + n) : propertyFile({{"s", n}})));
     zyph_testing::setModificationTime(runtime, ++time);
     std::this_thread::yield();
   }
@@ -414,7 +424,8 @@ TEST_F(ServiceTest, AllocationFailuresAreFailuresAndLeaveTheServiceAnsweringWhat
       bool complete;
       std::string value;
       bool found = false;
-      std::vector<ZYPH::PropertyQuery> queries = {{"a", "", false}, {"$SERVICE_DATA_PATH", "", false}};
+      std::vector<ZYPH::PropertyQuery> queries = {{"a", "", false},
+                                                  {"$SERVICE_DATA_PATH", "", false}};
       const std::string a = "a", b = "b", c = "c", three = "3", four = "4";
       {
         FailingAllocations failing(n, persistent);

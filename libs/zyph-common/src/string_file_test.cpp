@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "log_capture.h"
 #include "testing.h"
 #include "zyph/log.h"
-#include "log_capture.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST(StringFileTest, LoadAndSaveKeepTheLines) {
       {"a\r\nb\r\n", "a\r\nb\r\n"},
       {"\n\nx\n\n", "\n\nx\n\n"},
       {std::string("nul\0byte\n", 9), std::string("nul\0byte\n", 9)},
-      {longLine.substr(0, 4095) + "\n" + longLine.substr(0, 4094) + "\nend", longLine.substr(0, 4095) + "\n" + longLine.substr(0, 4094) + "\nend\n"},
+      {longLine.substr(0, 4095) + "\n" + longLine.substr(0, 4094) + "\nend",
+       longLine.substr(0, 4095) + "\n" + longLine.substr(0, 4094) + "\nend\n"},
       {longLine + "\n" + longLine, longLine + "\n" + longLine + "\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.after, loadAndSave(c.before)) << c.before.substr(0, 40);

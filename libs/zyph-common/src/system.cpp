@@ -62,8 +62,8 @@ bool System::readServices(const std::string& directory) {
     const char* name = element->Attribute("name");
     if (name == nullptr) continue;
     if (!isPlainName(name)) {
-      ZYPH_LOG_ERROR("invalid service name (not a plain directory name). file=" << file
-                                                                                 << ", name=" << name);
+      ZYPH_LOG_ERROR(
+          "invalid service name (not a plain directory name). file=" << file << ", name=" << name);
       continue;
     }
     std::unique_ptr<Service> service(new Service(name, std::string(), false));

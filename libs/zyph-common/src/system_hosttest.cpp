@@ -18,12 +18,12 @@ const std::string kRoot = "/opt/korvat/var/lib/zyph/";
 
 class SystemTest : public zyph_testing::HostDefaults {
  protected:
-
   std::string log() const { return m_log.text(); }
   void clearLog() const { m_log.clear(); }
 
   static void makeService(const std::string& name, const std::string& scripts = "") {
-    zyph_testing::writeFile(kRoot + name + "/service.xml", "<ZYPH-service><scripts>" + scripts + "</scripts></ZYPH-service>");
+    zyph_testing::writeFile(kRoot + name + "/service.xml",
+                            "<ZYPH-service><scripts>" + scripts + "</scripts></ZYPH-service>");
     zyph_testing::writeFile(kRoot + name + "/provider/provider.xml",
                             zyph_testing::propertyFile({{"who", name}}));
   }
@@ -41,10 +41,11 @@ TEST_F(SystemTest, RegistersNamedServicesInNameOrder) {
   makeService("a");
   makeService("b");
   ZYPH::System system;
-  ASSERT_TRUE(system.init(registry("r", "<zyph><services>"
-                                        "<service name=\"b\" extra=\"ignored\"/><service/>"
-                                        "<other name=\"c\"/><service name=\"a\"/>"
-                                        "</services></zyph>")));
+  ASSERT_TRUE(system.init(registry("r",
+                                   "<zyph><services>"
+                                   "<service name=\"b\" extra=\"ignored\"/><service/>"
+                                   "<other name=\"c\"/><service name=\"a\"/>"
+                                   "</services></zyph>")));
   EXPECT_EQ(std::string::npos, log().find("[ERROR]"));
   EXPECT_EQ(2u, system.getServicesSize());
   std::vector<ZYPH::Service*> services{nullptr};
@@ -64,12 +65,14 @@ TEST_F(SystemTest, LaterRegistrationReplacesTheEarlierAndOthersStay) {
   makeService("a");
   makeService("b");
   ZYPH::System system;
-  ASSERT_TRUE(system.init(registry("r1", "<zyph><services><service name=\"a\"/><service name=\"a\"/></services></zyph>")));
+  ASSERT_TRUE(system.init(registry(
+      "r1", "<zyph><services><service name=\"a\"/><service name=\"a\"/></services></zyph>")));
   EXPECT_EQ(1u, system.getServicesSize());
 
   // The replacement reads the service description afresh.
   makeService("a", "<script name=\"s\" type=\"START\" command=\"touch started\"/>");
-  ASSERT_TRUE(system.init(registry("r2", "<zyph><services><service name=\"b\"/><service name=\"a\"/></services></zyph>")));
+  ASSERT_TRUE(system.init(registry(
+      "r2", "<zyph><services><service name=\"b\"/><service name=\"a\"/></services></zyph>")));
   EXPECT_EQ(2u, system.getServicesSize());
   ASSERT_NE(nullptr, system.getService("a"));
   ASSERT_TRUE(system.getService("a")->runScripts(4));
@@ -79,12 +82,15 @@ TEST_F(SystemTest, LaterRegistrationReplacesTheEarlierAndOthersStay) {
 TEST_F(SystemTest, ServiceThatCannotBeInitialisedIsLeftOut) {
   makeService("a");
   ZYPH::System system;
-  ASSERT_TRUE(system.init(registry("r", "<zyph><services><service name=\"broken\"/><service name=\"a\"/></services></zyph>")));
+  ASSERT_TRUE(system.init(registry(
+      "r", "<zyph><services><service name=\"broken\"/><service name=\"a\"/></services></zyph>")));
   EXPECT_EQ(1u, system.getServicesSize());
   EXPECT_EQ(nullptr, system.getService("broken"));
   const std::string text = log();
-  const std::size_t own = text.find("[ERROR] failed to load file (Failed to open file). file=" + kRoot + "broken/service.xml\n");
-  const std::size_t registry = text.find("[ERROR] Unable to initialize provider component for service: broken\n");
+  const std::size_t own = text.find(
+      "[ERROR] failed to load file (Failed to open file). file=" + kRoot + "broken/service.xml\n");
+  const std::size_t registry =
+      text.find("[ERROR] Unable to initialize provider component for service: broken\n");
   ASSERT_NE(std::string::npos, own) << text;
   ASSERT_NE(std::string::npos, registry);
   EXPECT_LT(own, registry);
@@ -95,8 +101,8 @@ TEST_F(SystemTest, NameThatIsNotOnePlainPathComponentIsRefused) {
   // A service that a name climbing out of the services folder would reach.
   zyph_testing::writeFile("/tmp/outside/service.xml", "<ZYPH-service/>");
   zyph_testing::writeFile("/tmp/outside/provider/provider.xml", "<service><properties/></service>");
-  const std::string refused[] = {"alpha//", "../zyph/alpha", "", ".", "..", "a/b",
-                                 "../../../../../../tmp/outside"};
+  const std::string refused[] = {
+      "alpha//", "../zyph/alpha", "", ".", "..", "a/b", "../../../../../../tmp/outside"};
   std::string services = "<service name=\"alpha\"/>";
   for (const std::string& name : refused) services += "<service name=\"" + name + "\"/>";
   const std::string directory = registry("r", "<zyph><services>" + services + "</services></zyph>");
@@ -118,7 +124,8 @@ TEST_F(SystemTest, NameThatIsNotOnePlainPathComponentIsRefused) {
 TEST_F(SystemTest, UnusableRegistryFileLeavesTheRegistryAsItWas) {
   makeService("a");
   ZYPH::System system;
-  ASSERT_TRUE(system.init(registry("good", "<zyph><services><service name=\"a\"/></services></zyph>")));
+  ASSERT_TRUE(
+      system.init(registry("good", "<zyph><services><service name=\"a\"/></services></zyph>")));
 
   struct Case {
     std::string directory;
@@ -126,10 +133,14 @@ TEST_F(SystemTest, UnusableRegistryFileLeavesTheRegistryAsItWas) {
   };
   boost::filesystem::create_directories(m_dir.file("isdir/services.xml"));
   const Case cases[] = {
-      {m_dir.file("isdir"), "failed to load file " + m_dir.file("isdir/services.xml") + "(Is a directory)"},
-      {m_dir.file("none"), "failed to load file " + m_dir.file("none/services.xml") + "(Failed to open file)"},
-      {registry("bad", "<zyph><services>"), "failed to load file " + m_dir.file("bad/services.xml") + "("},
-      {registry("noroot", "<!-- empty -->"), "invalid file " + m_dir.file("noroot/services.xml") + " (missing root element)"},
+      {m_dir.file("isdir"),
+       "failed to load file " + m_dir.file("isdir/services.xml") + "(Is a directory)"},
+      {m_dir.file("none"),
+       "failed to load file " + m_dir.file("none/services.xml") + "(Failed to open file)"},
+      {registry("bad", "<zyph><services>"),
+       "failed to load file " + m_dir.file("bad/services.xml") + "("},
+      {registry("noroot", "<!-- empty -->"),
+       "invalid file " + m_dir.file("noroot/services.xml") + " (missing root element)"},
       {registry("noservices", "<zyph><service name=\"b\"/></zyph>"),
        "invalid file " + m_dir.file("noservices/services.xml") + " (missing services element)"},
   };
@@ -145,7 +156,8 @@ TEST_F(SystemTest, UnusableRegistryFileLeavesTheRegistryAsItWas) {
 TEST_F(SystemTest, PropertiesByServiceName) {
   makeService("a");
   ZYPH::System system;
-  ASSERT_TRUE(system.init(registry("r", "<zyph><services><service name=\"a\"/></services></zyph>")));
+  ASSERT_TRUE(
+      system.init(registry("r", "<zyph><services><service name=\"a\"/></services></zyph>")));
   clearLog();
 
   std::string value = "stale", base = "stale";
@@ -165,7 +177,8 @@ TEST_F(SystemTest, PropertiesByServiceName) {
   EXPECT_TRUE(system.getServiceProperty("a", "unknown", value, found));
   EXPECT_FALSE(found);
   ASSERT_TRUE(system.setServiceProperty("a", "who", "changed"));
-  EXPECT_NE(std::string::npos, zyph_testing::readFile(kRoot + "a/provider/provider-runtime.xml").find("changed"));
+  EXPECT_NE(std::string::npos,
+            zyph_testing::readFile(kRoot + "a/provider/provider-runtime.xml").find("changed"));
   ASSERT_TRUE(system.getServiceProperty("a", "who", value, base, found));
   EXPECT_TRUE(found);
   EXPECT_EQ("changed", value);

@@ -2,12 +2,12 @@
 
 #include <sys/stat.h>
 
-#include <boost/regex.hpp>
 #include <gtest/gtest.h>
+#include <boost/regex.hpp>
 
 #include "log_capture.h"
-#include "testing.h"
 #include "regex.h"
+#include "testing.h"
 
 namespace {
 
@@ -136,7 +136,8 @@ TEST(UtilTest, AbandonedMatchIsNoMatchAndLogged) {
   EXPECT_NO_THROW(matched = ZYPH::Util::match("(a*)*b", std::string(30, 'a')));
   EXPECT_FALSE(matched);
   EXPECT_NE(std::string::npos,
-            log.text().find("[ERROR] Regular expression match abandoned, taken as no match: The complexity"))
+            log.text().find(
+                "[ERROR] Regular expression match abandoned, taken as no match: The complexity"))
       << log.text();
   EXPECT_NE(std::string::npos, log.text().find(" pattern=(a*)*b\n")) << log.text();
   // The same pattern over a text it can decide still answers.
@@ -183,8 +184,8 @@ TEST(UtilTest, GetKeyValueFileReadsLongLinesWhole) {
   TempDir dir;
   const std::string path = dir.file("kv");
   // The tail of a long line would look like a line of its own to a reader of pieces.
-  writeFile(path, "long=" + std::string(5000, 'x') + "K=wrong\nK=right\n" + "tail=" +
-                      std::string(4090, 'y') + "K=wrong");
+  writeFile(path, "long=" + std::string(5000, 'x') + "K=wrong\nK=right\n" +
+                      "tail=" + std::string(4090, 'y') + "K=wrong");
   std::string value;
   EXPECT_TRUE(ZYPH::Util::get_keyvalue_file(path, "K", value));
   EXPECT_EQ("right", value);
@@ -245,15 +246,18 @@ TEST(UtilTest, SetKeyValueFileRefusesWhatWouldBreakALine) {
   } cases[] = {
       {"b", "new\nINJECTED=1", "Refused value with a line break: key=b file="},
       {"b", "new\r", "Refused value with a line break: key=b file="},
-      {"a=INJECTED", "1", "Refused key with a line break or the separator \"=\": key=a=INJECTED file="},
-      {"INJECTED=1\nb", "x", "Refused key with a line break or the separator \"=\": key=INJECTED=1"},
+      {"a=INJECTED", "1",
+       "Refused key with a line break or the separator \"=\": key=a=INJECTED file="},
+      {"INJECTED=1\nb", "x",
+       "Refused key with a line break or the separator \"=\": key=INJECTED=1"},
   };
   for (const Case& c : cases) {
     writeFile(path, content);
     zyph_testing::LogCapture capture;
     EXPECT_FALSE(ZYPH::Util::set_keyvalue_file(path, c.key, c.value)) << c.key;
     EXPECT_EQ(content, readFile(path)) << c.key;
-    EXPECT_NE(std::string::npos, capture.text().find(std::string("[ERROR] ") + c.logged)) << capture.text();
+    EXPECT_NE(std::string::npos, capture.text().find(std::string("[ERROR] ") + c.logged))
+        << capture.text();
     EXPECT_NE(std::string::npos, capture.text().find(path + "\n")) << capture.text();
   }
   EXPECT_FALSE(ZYPH::Util::set_keyvalue_file(dir.file("absent"), "b", "x\ny"));

@@ -112,7 +112,8 @@ class ParserWalk : public TiXmlBase {
       p = node(kind, p, 1, encoding, walk, declared);
       // The first declaration of the document decides the encoding of the rest.
       if (encoding == TIXML_ENCODING_UNKNOWN && kind == Kind::kDeclaration) {
-        if (declared.empty() || StringEqual(declared.c_str(), "UTF-8", true, TIXML_ENCODING_UNKNOWN) ||
+        if (declared.empty() ||
+            StringEqual(declared.c_str(), "UTF-8", true, TIXML_ENCODING_UNKNOWN) ||
             StringEqual(declared.c_str(), "UTF8", true, TIXML_ENCODING_UNKNOWN)) {
           encoding = TIXML_ENCODING_UTF8;
         } else {
@@ -143,18 +144,12 @@ class ParserWalk : public TiXmlBase {
   static const char* node(Kind kind, const char* p, int depth, TiXmlEncoding encoding, Walk& walk,
                           std::string& declared) {
     switch (kind) {
-      case Kind::kDeclaration:
-        return declaration(p, encoding, declared);
-      case Kind::kComment:
-        return comment(p, encoding);
-      case Kind::kCdata:
-        return cdata(p, encoding);
-      case Kind::kUnknown:
-        return unknown(p, encoding);
-      case Kind::kElement:
-        return element(p, depth, encoding, walk);
-      case Kind::kNone:
-        break;
+      case Kind::kDeclaration: return declaration(p, encoding, declared);
+      case Kind::kComment: return comment(p, encoding);
+      case Kind::kCdata: return cdata(p, encoding);
+      case Kind::kUnknown: return unknown(p, encoding);
+      case Kind::kElement: return element(p, depth, encoding, walk);
+      case Kind::kNone: break;
     }
     return nullptr;
   }
@@ -293,7 +288,8 @@ class ParserWalk : public TiXmlBase {
       if (p == nullptr || *p == '\0') return nullptr;
       std::string name;
       std::string value;
-      if (StringEqual(p, "version", true, encoding) || StringEqual(p, "standalone", true, encoding)) {
+      if (StringEqual(p, "version", true, encoding) ||
+          StringEqual(p, "standalone", true, encoding)) {
         p = attribute(p, encoding, name, value);
       } else if (StringEqual(p, "encoding", true, encoding)) {
         p = attribute(p, encoding, name, value);
@@ -350,7 +346,8 @@ bool parseContent(TiXmlDocument& doc, const std::string& content, std::string& d
                   description);
   }
   if (walk.extent.attributes > kMaxXmlAttributes) {
-    return refuse(doc, "Element with more than " + std::to_string(kMaxXmlAttributes) + " attributes",
+    return refuse(doc,
+                  "Element with more than " + std::to_string(kMaxXmlAttributes) + " attributes",
                   description);
   }
   doc.Parse(input.data(), nullptr, TIXML_DEFAULT_ENCODING);
@@ -396,18 +393,14 @@ bool loadXmlFile(TiXmlDocument& doc, const std::string& path, std::string& descr
     doc.SetValue(path);
     std::string content;
     switch (readFile(path, content)) {
-      case ReadOutcome::kRead:
-        break;
-      case ReadOutcome::kDirectory:
-        description = std::strerror(EISDIR);
-        return false;
+      case ReadOutcome::kRead: break;
+      case ReadOutcome::kDirectory: description = std::strerror(EISDIR); return false;
       case ReadOutcome::kCannotRead:
         return fail(doc, TiXmlBase::TIXML_ERROR_OPENING_FILE, description);
       case ReadOutcome::kNotRegular:
         // The XML library finds no length, so no document, in anything but a regular file.
         return fail(doc, TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, description);
-      case ReadOutcome::kTooLarge:
-        return refuseTooLarge(doc, description);
+      case ReadOutcome::kTooLarge: return refuseTooLarge(doc, description);
     }
     if (content.empty()) return fail(doc, TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, description);
     return parseContent(doc, content, description);

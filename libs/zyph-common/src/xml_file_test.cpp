@@ -75,7 +75,8 @@ TEST(XmlFileTest, FileEndingInALeadByteParsesTheSameEveryTime) {
 // Runs the test above under valgrind, which reports every read outside a heap block.
 TEST(XmlFileTest, ParserNeverReadsPastTheText) {
   if (kSanitized) GTEST_SKIP() << "valgrind cannot run a sanitized program";
-  if (std::system("valgrind --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "valgrind is not installed";
+  if (std::system("valgrind --version >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "valgrind is not installed";
   char self[4096];
   const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
   ASSERT_GT(length, 0);
@@ -83,9 +84,10 @@ TEST(XmlFileTest, ParserNeverReadsPastTheText) {
 
   zyph_testing::TempDir dir;
   const std::string report = dir.file("valgrind.txt");
-  const std::string command = "valgrind -q --error-exitcode=99 --log-file=" + report + " " + self +
-                              " --gtest_filter=XmlFileTest.FileEndingInALeadByteParsesTheSameEveryTime"
-                              " >/dev/null 2>&1";
+  const std::string command =
+      "valgrind -q --error-exitcode=99 --log-file=" + report + " " + self +
+      " --gtest_filter=XmlFileTest.FileEndingInALeadByteParsesTheSameEveryTime"
+      " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(0, WEXITSTATUS(status)) << zyph_testing::readFile(report);
@@ -348,17 +350,17 @@ TEST(XmlFileTest, XmlText) {
       "\x01",
       "a\x1F",
       "\x0B",
-      "\xC3",                  // a lead byte alone
-      "\xC3(",                 // a lead byte without its continuation
-      "\x80",                  // a continuation byte alone
-      "\xC0\x80",              // an overlong form
-      "\xE0\x80\x80",          // an overlong form
-      "\xED\xA0\x80",          // a surrogate
-      "\xF4\x90\x80\x80",      // beyond U+10FFFF
-      "\xF5\x80\x80\x80",      // a lead byte that no character has
-      "\xEF\xBF\xBE",          // U+FFFE
-      "\xEF\xBF\xBF",          // U+FFFF
-      "ok\xE2\x82",            // cut short at the end
+      "\xC3",              // a lead byte alone
+      "\xC3(",             // a lead byte without its continuation
+      "\x80",              // a continuation byte alone
+      "\xC0\x80",          // an overlong form
+      "\xE0\x80\x80",      // an overlong form
+      "\xED\xA0\x80",      // a surrogate
+      "\xF4\x90\x80\x80",  // beyond U+10FFFF
+      "\xF5\x80\x80\x80",  // a lead byte that no character has
+      "\xEF\xBF\xBE",      // U+FFFE
+      "\xEF\xBF\xBF",      // U+FFFF
+      "ok\xE2\x82",        // cut short at the end
   };
   for (const std::string& text : invalid) EXPECT_FALSE(ZYPH::isXmlText(text)) << text;
 }

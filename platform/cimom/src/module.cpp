@@ -202,7 +202,8 @@ std::unique_ptr<Module> Module::open(const std::string& path, Error& error) {
 
 bool Module::readRegistrations(Error& error) {
   ModuleEntry entry = reinterpret_cast<ModuleEntry>(dlsym(m_handle, "cimple_module"));
-  if (!entry) return fail(error, ErrorKind::kLoad, "module " + m_path + " exports no cimple_module");
+  if (!entry)
+    return fail(error, ErrorKind::kLoad, "module " + m_path + " exports no cimple_module");
   std::set<const Meta_Class*> seen;
   for (Registration* r = entry(); r; r = r->next) {
     if (m_registrations.size() == kMaxRegistrations)
@@ -220,7 +221,8 @@ bool Module::readRegistrations(Error& error) {
     } else {
       // Without a repository, the provider's class and its ancestors, superclasses first.
       std::vector<const Meta_Class*> chain;
-      for (const Meta_Class* c = r->meta_class; c; c = c->super_meta_class) chain.insert(chain.begin(), c);
+      for (const Meta_Class* c = r->meta_class; c; c = c->super_meta_class)
+        chain.insert(chain.begin(), c);
       for (const Meta_Class* c : chain)
         if (seen.insert(c).second) m_classes.push_back(c);
     }
@@ -292,8 +294,8 @@ bool Module::get(const Meta_Class* meta_class, const std::vector<NamedValue>& ke
   if (!r) return false;
   InstancePtr model;
   if (!instanceFrom(meta_class, keys, true, model, error)) return false;
-  Borrowed<CMPIInstanceMI> mi(interfaceFrom<CMPIInstanceMI>(
-      factory(r, "_Create_InstanceMI", error), r, "instance", error));
+  Borrowed<CMPIInstanceMI> mi(
+      interfaceFrom<CMPIInstanceMI>(factory(r, "_Create_InstanceMI", error), r, "instance", error));
   if (!mi.get()) return false;
   Instance* found = nullptr;
   CMPIStatus status = mi.get()->ft->getInstance(mi.get(), nullptr, model.get(), &found);
@@ -309,8 +311,8 @@ bool Module::modify(const Meta_Class* meta_class, const std::vector<NamedValue>&
   if (!r) return false;
   InstancePtr instance;
   if (!instanceFrom(meta_class, values, false, instance, error)) return false;
-  Borrowed<CMPIInstanceMI> mi(interfaceFrom<CMPIInstanceMI>(
-      factory(r, "_Create_InstanceMI", error), r, "instance", error));
+  Borrowed<CMPIInstanceMI> mi(
+      interfaceFrom<CMPIInstanceMI>(factory(r, "_Create_InstanceMI", error), r, "instance", error));
   if (!mi.get()) return false;
   // The path and the new values travel in the same instance.
   CMPIStatus status = mi.get()->ft->modifyInstance(mi.get(), nullptr, nullptr, instance.get(),
@@ -332,8 +334,8 @@ bool Module::invoke(const Meta_Class* meta_class, const std::vector<NamedValue>&
                 std::string("class ") + meta_class->name + " has no method " + method);
   InstancePtr self;
   if (!keys.empty() && !instanceFrom(meta_class, keys, true, self, error)) return false;
-  Borrowed<CMPIMethodMI> mi(interfaceFrom<CMPIMethodMI>(
-      factory(r, "_Create_MethodMI", error), r, "method", error));
+  Borrowed<CMPIMethodMI> mi(
+      interfaceFrom<CMPIMethodMI>(factory(r, "_Create_MethodMI", error), r, "method", error));
   if (!mi.get()) return false;
   Error fill_error;
   FillRequest request{&params, meta_method->name, &fill_error};
@@ -345,9 +347,9 @@ bool Module::invoke(const Meta_Class* meta_class, const std::vector<NamedValue>&
       error = fill_error;
       return false;
     }
-    return fail(error, ErrorKind::kRequest,
-                cimError(std::string("invoke ") + meta_class->name + "." + meta_method->name,
-                         status));
+    return fail(
+        error, ErrorKind::kRequest,
+        cimError(std::string("invoke ") + meta_class->name + "." + meta_method->name, status));
   }
   out.reset(record);
   return true;

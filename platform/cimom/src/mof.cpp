@@ -27,7 +27,8 @@ const Meta_Property* asProperty(const Meta_Feature* feature) {
   return reinterpret_cast<const Meta_Property*>(feature);
 }
 
-void appendMembersMof(std::string& out, const cimple::Instance* instance, const std::string& indent);
+void appendMembersMof(std::string& out, const cimple::Instance* instance,
+                      const std::string& indent);
 
 // "Name = value;" for a property or reference that is not null; nothing otherwise.
 void appendMemberMof(std::string& out, const cimple::Instance* instance,
@@ -49,7 +50,8 @@ void appendMemberMof(std::string& out, const cimple::Instance* instance,
   }
 }
 
-void appendMembersMof(std::string& out, const cimple::Instance* instance, const std::string& indent) {
+void appendMembersMof(std::string& out, const cimple::Instance* instance,
+                      const std::string& indent) {
   cimple::Feature_List features = cimple::features_of(instance);
   for (std::size_t i = 0; i < features.count; ++i)
     appendMemberMof(out, instance, features.items[i], indent);
@@ -73,7 +75,8 @@ bool isOutput(const Meta_Feature* feature) {
 }  // namespace
 
 std::string instanceMof(const cimple::Instance* instance) {
-  std::string out = "// " + objectPath(instance) + "\ninstance of " + instance->meta_class->name + "\n{\n";
+  std::string out =
+      "// " + objectPath(instance) + "\ninstance of " + instance->meta_class->name + "\n{\n";
   appendMembersMof(out, instance, kIndent);
   return out + "};\n";
 }
@@ -82,7 +85,8 @@ std::string outputMof(const cimple::Instance* method_record) {
   std::string out;
   cimple::Feature_List features = cimple::features_of(method_record);
   for (std::size_t i = 0; i < features.count; ++i)
-    if (isReturnValue(features.items[i])) appendMemberMof(out, method_record, features.items[i], "");
+    if (isReturnValue(features.items[i]))
+      appendMemberMof(out, method_record, features.items[i], "");
   for (std::size_t i = 0; i < features.count; ++i)
     if (!isReturnValue(features.items[i]) && isOutput(features.items[i]))
       appendMemberMof(out, method_record, features.items[i], "");

@@ -34,7 +34,8 @@ bool readLiteral(const std::string& text, std::string::size_type* at, std::strin
       case 'x':
       case 'X': {
         std::string::size_type digits = 0;
-        while (digits < 4 && i + digits < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + digits])))
+        while (digits < 4 && i + digits < text.size() &&
+               std::isxdigit(static_cast<unsigned char>(text[i + digits])))
           ++digits;
         long code = digits ? std::strtol(text.substr(i, digits).c_str(), nullptr, 16) : -1;
         if (code < 0 || code > 0xFF) {

@@ -128,8 +128,9 @@ TEST(CimomTool, EnumeratesAndGetsInstances) {
 
   ToolRun direct = cimom({"MODULE", "get", "TEST_Widget", "Id=beta", "--json"});
   EXPECT_EQ(direct.exit_code, 0);
-  EXPECT_EQ(direct.out.find("{\"__class\": \"TEST_Widget\", \"Caption\": \"direct\", \"Id\": \"beta\""),
-            0u)
+  EXPECT_EQ(
+      direct.out.find("{\"__class\": \"TEST_Widget\", \"Caption\": \"direct\", \"Id\": \"beta\""),
+      0u)
       << direct.out;
 }
 
@@ -172,8 +173,9 @@ TEST(CimomTool, InvokesMethods) {
 
   EXPECT_EQ(cimom({"MODULE", "invoke", "TEST_Widget", "Resize"}).out,
             "return_value = 1;\nOldSize = 10;\n");
-  EXPECT_EQ(cimom({"MODULE", "invoke", "TEST_Widget", "Resize", "NewSize=4294967295", "--json"}).out,
-            "{\"return_value\": 0, \"OldSize\": 10}\n");
+  EXPECT_EQ(
+      cimom({"MODULE", "invoke", "TEST_Widget", "Resize", "NewSize=4294967295", "--json"}).out,
+      "{\"return_value\": 0, \"OldSize\": 10}\n");
   EXPECT_EQ(cimom({"MODULE", "invoke", "TEST_Widget", "Clone"}).out,
             "return_value = 0;\nCopy = \"TEST_Widget.Id=\\\"clone\\\"\";\n");
 }
@@ -310,9 +312,9 @@ TEST(CimomTool, TakesPathsShortFormsAndQuotedValues) {
   // With a namespace, and after a host as wbemcli takes it or prints it: the same requests.
   const std::string gamma = cimom({"MODULE", "get", "TEST_Widget.Id=\"gamma\""}).out;
   ASSERT_EQ(gamma, kGammaMof);
-  for (const char* prefix : {"root/cimv2:", "ROOT/CimV2:", "http://localhost:5988/root/cimv2:",
-                             "https://admin:pass@appliance.example:5989/root/cimv2:",
-                             "localhost:5988/root/cimv2:"}) {
+  for (const char* prefix :
+       {"root/cimv2:", "ROOT/CimV2:", "http://localhost:5988/root/cimv2:",
+        "https://admin:pass@appliance.example:5989/root/cimv2:", "localhost:5988/root/cimv2:"}) {
     ToolRun get = cimom({"MODULE", "gi", prefix + std::string("TEST_Widget.Id=\"gamma\"")});
     EXPECT_EQ(get.exit_code, 0) << prefix << ": " << get.err;
     EXPECT_EQ(get.out, gamma) << prefix;
@@ -383,9 +385,9 @@ TEST(CimomTool, HelpMarksTheMethodsThatChangeTheHost) {
       "                                refused by the module",
   };
   for (const char* line : methods) EXPECT_NE(help.find(line), std::string::npos) << line;
-  for (const char* example : {"invoke ZYPH_OperatingSystem SetTimeZone",
-                              "invoke ZYPH_OperatingSystem Shutdown",
-                              "invoke ZYPH_OperatingSystem Reboot"})
+  for (const char* example :
+       {"invoke ZYPH_OperatingSystem SetTimeZone", "invoke ZYPH_OperatingSystem Shutdown",
+        "invoke ZYPH_OperatingSystem Reboot"})
     EXPECT_EQ(help.find(example), std::string::npos) << example;
 }
 

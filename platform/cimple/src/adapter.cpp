@@ -125,7 +125,8 @@ bool keys_match(const Meta_Class* meta_class, const Instance* keys, const Instan
                    [&](const auto& wanted) {
                      typedef std::decay_t<decltype(wanted)> P;
                      const P& have = *static_cast<const P*>(member_of(candidate, feature));
-                     equal = wanted.null == have.null && (wanted.null || wanted.value == have.value);
+                     equal =
+                         wanted.null == have.null && (wanted.null || wanted.value == have.value);
                    });
     if (!equal) return false;
   }
@@ -246,7 +247,8 @@ CMPIStatus get_instance(CMPIInstanceMI* mi, const CMPIContext* /*context*/, cons
   int status = ensure_provider(state);
   if (status != 0) return cim_status(status, false);
   Instance* found = nullptr;
-  status = call(state, OPERATION_GET_INSTANCE, state->provider, const_cast<Instance*>(keys), &found);
+  status =
+      call(state, OPERATION_GET_INSTANCE, state->provider, const_cast<Instance*>(keys), &found);
   if (status == 0) {
     if (!found) return cim_status_of(CMPI_RC_ERR_FAILED);
     *result = found;
@@ -316,9 +318,9 @@ CMPIStatus invoke_method(CMPIMethodMI* mi, const CMPIContext* /*context*/, const
 const char kAdapterName[] = "cimplecmpiadap";
 
 const CMPIInstanceMIFT kInstanceFunctions = {
-    kCMPIVersion,    kCMPIVersion,     kAdapterName,     instance_cleanup,
-    enumerate_instance_names, enumerate_instances, get_instance,  create_instance,
-    modify_instance, delete_instance,  exec_query};
+    kCMPIVersion,        kCMPIVersion, kAdapterName,    instance_cleanup, enumerate_instance_names,
+    enumerate_instances, get_instance, create_instance, modify_instance,  delete_instance,
+    exec_query};
 const CMPIMethodMIFT kMethodFunctions = {kCMPIVersion, kCMPIVersion, kAdapterName, method_cleanup,
                                          invoke_method};
 

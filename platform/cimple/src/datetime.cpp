@@ -64,8 +64,8 @@ std::string Datetime::ascii() const {
   const unsigned micros = static_cast<unsigned>(m_usec % SEC);
   if (m_interval) {
     uint64 seconds = m_usec / SEC;
-    std::snprintf(text, sizeof text, "%08llu%02u%02u%02u.%06u:000",
-                  seconds / kSecondsPerDay, static_cast<unsigned>(seconds / 3600 % 24),
+    std::snprintf(text, sizeof text, "%08llu%02u%02u%02u.%06u:000", seconds / kSecondsPerDay,
+                  static_cast<unsigned>(seconds / 3600 % 24),
                   static_cast<unsigned>(seconds / 60 % 60), static_cast<unsigned>(seconds % 60),
                   micros);
     return text;
@@ -105,8 +105,8 @@ bool Datetime::set(const char* text) {
       day > days_in_month(static_cast<sint64>(year), static_cast<unsigned>(month)) || hours > 23 ||
       minutes > 59 || seconds > 59)
     return false;
-  const sint32 signed_offset = static_cast<sint32>(sign == '-' ? -static_cast<sint64>(offset)
-                                                               : static_cast<sint64>(offset));
+  const sint32 signed_offset =
+      static_cast<sint32>(sign == '-' ? -static_cast<sint64>(offset) : static_cast<sint64>(offset));
   const sint64 utc = days_from_civil(static_cast<sint64>(year), static_cast<unsigned>(month),
                                      static_cast<unsigned>(day)) *
                          kSecondsPerDay +

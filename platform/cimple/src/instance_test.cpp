@@ -65,7 +65,8 @@ const Meta_Value* cell(const T& value) {
 }
 
 #define SAMPLE(NAME, TYPE, SUBSCRIPT, DEFAULT) \
-  const Meta_Property m_##NAME = {0, P, #NAME, nullptr, 0, TYPE, SUBSCRIPT, offsetof(Sample, NAME), DEFAULT};
+  const Meta_Property m_##NAME = {             \
+      0, P, #NAME, nullptr, 0, TYPE, SUBSCRIPT, offsetof(Sample, NAME), DEFAULT};
 SAMPLE(U8, UINT8, 0, cell(d_u8))
 SAMPLE(S8, SINT8, 0, cell(d_s8))
 SAMPLE(U16, UINT16, 0, cell(d_u16))
@@ -149,7 +150,7 @@ TEST(Create, WithDefaultsEachCellIsReadInItsTypesWidth) {
   Sample* s = static_cast<Sample*>(create(&sample_class, true));
   ASSERT_NE(s, nullptr);
   std::vector<int> expected(19, 0);
-  expected[13] = 1;  // Plain: no default
+  expected[13] = 1;                                // Plain: no default
   expected[16] = expected[17] = expected[18] = 1;  // arrays stay null
   EXPECT_EQ(null_flags(s), expected);
   EXPECT_EQ(s->U8.value, 200);
@@ -215,8 +216,8 @@ TEST(Create, NullMetaRecordsMakeNothing) {
 // The runtime tests the property flag before the reference flag: a reference record that also
 // carries the property flag is taken for a property.
 TEST(Features, ThePropertyFlagIsTestedBeforeTheReferenceFlag) {
-  const Meta_Reference both = {0, CIMPLE_FLAG_PROPERTY | CIMPLE_FLAG_REFERENCE, "Both", nullptr,
-                               0, 0, &sample_class, 0};
+  const Meta_Reference both = {
+      0, CIMPLE_FLAG_PROPERTY | CIMPLE_FLAG_REFERENCE, "Both", nullptr, 0, 0, &sample_class, 0};
   const Meta_Feature* feature = reinterpret_cast<const Meta_Feature*>(&both);
   EXPECT_TRUE(is_property(feature));
   EXPECT_FALSE(is_reference(feature));

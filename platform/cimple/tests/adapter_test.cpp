@@ -120,10 +120,10 @@ TEST_F(AdapterTest, ProviderLivesFromFirstUseToTheLastCleanup) {
   EXPECT_EQ(lifecycle(), (std::vector<int>{1, 1, 0, 0}));
 
   Instance* record = nullptr;
-  ASSERT_EQ(method_mi->ft->invokeMethod(method_mi, nullptr, nullptr, "Resize", nullptr, nullptr,
-                                        &record)
-                .rc,
-            CMPI_RC_OK);
+  ASSERT_EQ(
+      method_mi->ft->invokeMethod(method_mi, nullptr, nullptr, "Resize", nullptr, nullptr, &record)
+          .rc,
+      CMPI_RC_OK);
   cimple::destroy(record);
   EXPECT_EQ(lifecycle(), (std::vector<int>{1, 1, 0, 0})) << "the same provider serves both";
 
@@ -167,8 +167,7 @@ TEST_F(AdapterTest, ServesEveryEntryOfTheInstanceTable) {
   for (Instance* name : names) cimple::destroy(name);
 
   Instance* path = keys("gamma");
-  EXPECT_EQ(mi->ft->createInstance(mi, nullptr, nullptr, path, path).rc,
-            CMPI_RC_ERR_NOT_SUPPORTED);
+  EXPECT_EQ(mi->ft->createInstance(mi, nullptr, nullptr, path, path).rc, CMPI_RC_ERR_NOT_SUPPORTED);
   EXPECT_EQ(mi->ft->modifyInstance(mi, nullptr, nullptr, path, path, nullptr).rc,
             CMPI_RC_ERR_NOT_SUPPORTED);
   EXPECT_EQ(mi->ft->deleteInstance(mi, nullptr, nullptr, path).rc, CMPI_RC_ERR_NOT_SUPPORTED);

@@ -305,9 +305,8 @@ int TEST_Widget_Provider_proc(const Registration* registration, int operation, v
 }
 
 Registration* g_registrations = nullptr;
-Registration g_widget_registration("TEST_Module", "TEST_Widget_Provider",
-                                   TEST_Widget_Provider_proc, &TEST_Widget::static_meta_class,
-                                   g_registrations);
+Registration g_widget_registration("TEST_Module", "TEST_Widget_Provider", TEST_Widget_Provider_proc,
+                                   &TEST_Widget::static_meta_class, g_registrations);
 union {
   double alignment;
   char bytes[2048];

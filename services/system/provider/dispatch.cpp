@@ -39,8 +39,7 @@ int invokeComputerSystem(ZYPH_ComputerSystem_Provider* provider, const void* sel
   return INVOKE_METHOD_UNSUPPORTED;
 }
 
-int invokeOperatingSystem(ZYPH_OperatingSystem_Provider* provider, const void* self,
-                          void* record) {
+int invokeOperatingSystem(ZYPH_OperatingSystem_Provider* provider, const void* self, void* record) {
   const ZYPH_OperatingSystem* instance = static_cast<const ZYPH_OperatingSystem*>(self);
   const char* name = methodName(record);
   if (sameMethodName(name, "RequestStateChange")) {
@@ -80,9 +79,9 @@ int ZYPH_ComputerSystem_Provider_proc(const Registration* registration, int oper
       registration, operation, arg0, arg1, arg2, arg3, arg4, arg5, arg6, arg7);
 }
 
-int ZYPH_OperatingSystem_Provider_proc(const Registration* registration, int operation,
-                                       void* arg0, void* arg1, void* arg2, void* arg3, void* arg4,
-                                       void* arg5, void* arg6, void* arg7) {
+int ZYPH_OperatingSystem_Provider_proc(const Registration* registration, int operation, void* arg0,
+                                       void* arg1, void* arg2, void* arg3, void* arg4, void* arg5,
+                                       void* arg6, void* arg7) {
   return guardedDispatch<ZYPH_OperatingSystem_Provider, invokeOperatingSystem>(
       registration, operation, arg0, arg1, arg2, arg3, arg4, arg5, arg6, arg7);
 }

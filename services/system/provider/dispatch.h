@@ -13,8 +13,8 @@ int ZYPH_ComputerSystem_Provider_proc(const Registration* registration, int oper
                                       void* arg1, void* arg2, void* arg3, void* arg4, void* arg5,
                                       void* arg6, void* arg7);
 
-int ZYPH_OperatingSystem_Provider_proc(const Registration* registration, int operation,
-                                       void* arg0, void* arg1, void* arg2, void* arg3, void* arg4,
-                                       void* arg5, void* arg6, void* arg7);
+int ZYPH_OperatingSystem_Provider_proc(const Registration* registration, int operation, void* arg0,
+                                       void* arg1, void* arg2, void* arg3, void* arg4, void* arg5,
+                                       void* arg6, void* arg7);
 
 }  // namespace cimple

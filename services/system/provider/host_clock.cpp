@@ -223,8 +223,7 @@ HostClock::Reading HostClock::read() {
     if (!record.source.same(source)) record = readZone(source);
     record.second.fill(nowSeconds);
     if (reading.booted) {
-      record.boot.fill(boot.known && window.holds(boot.seconds) ? boot.seconds
-                                                                 : window.second());
+      record.boot.fill(boot.known && window.holds(boot.seconds) ? boot.seconds : window.second());
     }
     g_zone.write(record);
   }

@@ -51,8 +51,8 @@ void* letter(char c) { return reinterpret_cast<void*>(static_cast<long>(c)); }
 
 // The interface object (kind 'I' or 'M') that the adapter hands out for `registration`; the
 // caller holds factoryLock.
-void* createInterface(AdapterState& state, Registration& registration, void* broker,
-                      void* context, char kind) {
+void* createInterface(AdapterState& state, Registration& registration, void* broker, void* context,
+                      char kind) {
   void* mi = nullptr;
   cimple_cmpi_adapter(letter('C'), &state, &registration, broker, context,
                       const_cast<char*>(registration.provider_name), letter(kind), &mi);
@@ -82,8 +82,7 @@ struct CmpiInstanceTable {
   CmpiFunction deleteInstance;
   CmpiFunction execQuery;
 };
-static_assert(offsetof(CmpiInstanceTable, modifyInstance) == 56 &&
-                  sizeof(CmpiInstanceTable) == 80,
+static_assert(offsetof(CmpiInstanceTable, modifyInstance) == 56 && sizeof(CmpiInstanceTable) == 80,
               "the CMPI instance table as the standard lays it out on LP64");
 struct CmpiInstanceInterface {
   void* hdl;

@@ -52,8 +52,7 @@ std::string errnoText(int err) {
 // pipe, a device, a socket), otherwise the error itself.
 std::string openFailure(const char* path, int err) {
   struct stat info;
-  if (err == EINVAL && stat(path, &info) == 0 && !S_ISREG(info.st_mode) &&
-      !S_ISDIR(info.st_mode)) {
+  if (err == EINVAL && stat(path, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
     return " (not a regular file)";
   }
   return errnoText(err);
@@ -94,9 +93,7 @@ bool readZoneLine(FILE* file, std::string& zone) {
   return std::ferror(file) == 0;
 }
 
-const char* clockKey(int osType) {
-  return osType == ZYPH::Resource::OS_SUSE ? "TIMEZONE" : "ZONE";
-}
+const char* clockKey(int osType) { return osType == ZYPH::Resource::OS_SUSE ? "TIMEZONE" : "ZONE"; }
 
 enum class ZoneCheck {
   kAccepted,
@@ -268,11 +265,8 @@ bool passesGate(const std::string& name, std::string& zonePath) {
   const ZoneCheck check = checkZone(name, zonePath, zoneFile, bad);
   const int checkErr = errno;
   switch (check) {
-    case ZoneCheck::kAccepted:
-      return true;
-    case ZoneCheck::kEmpty:
-      ZYPH_LOG_ERROR(kMalformed << "The name is empty.");
-      break;
+    case ZoneCheck::kAccepted: return true;
+    case ZoneCheck::kEmpty: ZYPH_LOG_ERROR(kMalformed << "The name is empty."); break;
     case ZoneCheck::kBadCharacter:
       ZYPH_LOG_ERROR(kMalformed << "The name holds " << shownByte(bad)
                                 << ": only ASCII letters, digits, '-', '+', '_' and '/' are "
@@ -289,28 +283,32 @@ bool passesGate(const std::string& name, std::string& zonePath) {
       ZYPH_LOG_ERROR(kMalformed << "The name has an empty part: '//' or a '/' at its end.");
       break;
     case ZoneCheck::kTooLong:
-      ZYPH_LOG_ERROR("SetTimezone: Timezone name is too long for a path under /usr/share/zoneinfo "
-                     "(at most "
-                     << kMaxZoneNameLength << " characters), Cannot set the timezone.");
+      ZYPH_LOG_ERROR(
+          "SetTimezone: Timezone name is too long for a path under /usr/share/zoneinfo "
+          "(at most "
+          << kMaxZoneNameLength << " characters), Cannot set the timezone.");
       break;
     case ZoneCheck::kMissing:
-      ZYPH_LOG_ERROR("SetTimezone: Timezone directory does not exist under /usr/share/zoneinfo. "
-                     "Please copy the file over before setting timezone"
-                     << errnoText(checkErr));
+      ZYPH_LOG_ERROR(
+          "SetTimezone: Timezone directory does not exist under /usr/share/zoneinfo. "
+          "Please copy the file over before setting timezone"
+          << errnoText(checkErr));
       break;
     case ZoneCheck::kNotZoneData:
-      ZYPH_LOG_ERROR("SetTimezone: Not a timezone data file, Cannot set the timezone. file="
-                     << zonePath);
+      ZYPH_LOG_ERROR(
+          "SetTimezone: Not a timezone data file, Cannot set the timezone. file=" << zonePath);
       break;
     case ZoneCheck::kOutsideZoneFolder:
-      ZYPH_LOG_ERROR("SetTimezone: Timezone file lies outside /usr/share/zoneinfo, Cannot set the "
-                     "timezone. file="
-                     << zoneFile);
+      ZYPH_LOG_ERROR(
+          "SetTimezone: Timezone file lies outside /usr/share/zoneinfo, Cannot set the "
+          "timezone. file="
+          << zoneFile);
       break;
     case ZoneCheck::kThroughLocaltime:
-      ZYPH_LOG_ERROR("SetTimezone: Timezone file is reached through /etc/localtime, Cannot set the "
-                     "timezone. file="
-                     << zonePath);
+      ZYPH_LOG_ERROR(
+          "SetTimezone: Timezone file is reached through /etc/localtime, Cannot set the "
+          "timezone. file="
+          << zonePath);
       break;
   }
   return false;
@@ -412,9 +410,10 @@ int storeAndLink(ZoneStore& store, const std::string& zonePath) {
     ZYPH_LOG_INFO("SetTimezone: Set new Timezone: " << store.name());
     if (!ZYPH::syncFolder(kEtcFolder)) {
       const int err = errno;
-      ZYPH_LOG_ERROR("SetTimezone: Could not sync /etc after relinking /etc/localtime, the change may "
-                     "not survive a power cut"
-                     << errnoText(err));
+      ZYPH_LOG_ERROR(
+          "SetTimezone: Could not sync /etc after relinking /etc/localtime, the change may "
+          "not survive a power cut"
+          << errnoText(err));
     }
     return 1;
   }

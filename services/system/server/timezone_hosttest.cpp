@@ -4,17 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <csignal>
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <boost/filesystem.hpp>
+#include <csignal>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "log_capture.h"
 #include "testing.h"
 #include "zyph/resource.h"
-#include "log_capture.h"
 
 namespace fs = boost::filesystem;
 using ZYPH::Resource;
@@ -53,7 +53,8 @@ std::string linkTarget(const std::string& path) {
   return error ? std::string() : target.string();
 }
 
-// What a path is: missing, a link and its target, a file and its content, a directory and its names.
+// What a path is: missing, a link and its target, a file and its content, a directory and its
+// names.
 std::string describe(const std::string& path) {
   struct stat info;
   if (lstat(path.c_str(), &info) != 0) return "missing";
@@ -63,7 +64,8 @@ std::string describe(const std::string& path) {
   std::string names = "directory:";
   if (S_ISDIR(info.st_mode)) {
     std::vector<std::string> sorted;
-    for (const fs::directory_entry& e : fs::directory_iterator(path)) sorted.push_back(e.path().filename().string());
+    for (const fs::directory_entry& e : fs::directory_iterator(path))
+      sorted.push_back(e.path().filename().string());
     std::sort(sorted.begin(), sorted.end());
     for (const std::string& n : sorted) names += " " + n;
   }
@@ -88,8 +90,10 @@ std::string messages(const std::string& log) {
 // The names in /etc (so that a left-over file shows) and the time-zone files in detail.
 std::map<std::string, std::string> etcState() {
   std::map<std::string, std::string> state;
-  for (const fs::directory_entry& e : fs::directory_iterator("/etc")) state[e.path().string()] = "present";
-  for (const char* path : {"/etc/timezone", "/etc/sysconfig/clock", "/etc/localtime", "/etc/sysconfig"}) {
+  for (const fs::directory_entry& e : fs::directory_iterator("/etc"))
+    state[e.path().string()] = "present";
+  for (const char* path :
+       {"/etc/timezone", "/etc/sysconfig/clock", "/etc/localtime", "/etc/sysconfig"}) {
     state[path] = describe(path);
   }
   return state;
@@ -151,7 +155,8 @@ TEST_F(TimezoneTest, ReadsTheLastClockAssignmentWithoutQuotesOrBlanks) {
       {Resource::OS_REDHAT, "ZONE=Europe/Paris\r", "Europe/Paris"},
       {Resource::OS_REDHAT, "TIMEZONE=\"UTC\"\n", ""},
       {Resource::OS_SUSE, "ZONE=\"UTC\"\nTIMEZONE=\"Europe/Berlin\"\n", "Europe/Berlin"},
-      {Resource::OS_SUSE, "TIMEZONE=\"UTC\"\r\nTIMEZONE=\"Europe/Berlin\"\r\nZONE=\"UTC\"\r\n", "Europe/Berlin"},
+      {Resource::OS_SUSE, "TIMEZONE=\"UTC\"\r\nTIMEZONE=\"Europe/Berlin\"\r\nZONE=\"UTC\"\r\n",
+       "Europe/Berlin"},
       {Resource::OS_SUSE, "HWCLOCK=\"-u\"\n", ""},
   };
   for (const Case& c : cases) {
@@ -202,7 +207,9 @@ TEST_F(TimezoneTest, ReadingFailuresGiveTheEmptyName) {
       {Resource::OS_REDHAT,
        "[ERROR] GetTimezone: Could not open /etc/sysconfig/clock file for reading timezone "
        "(Errno 2: No such file or directory)\n"},
-      {Resource::OS_SUSE, "[ERROR] GetTimezone: Could not open /etc/sysconfig/clock file for reading timezone (Errno "},
+      {Resource::OS_SUSE,
+       "[ERROR] GetTimezone: Could not open /etc/sysconfig/clock file for reading timezone "
+       "(Errno "},
       {Resource::OS_DEBIAN,
        "[ERROR] GetTimezone: Could not open  /etc/timezone file for reading timezone "
        "(Errno 2: No such file or directory)\n"},
@@ -225,14 +232,16 @@ TEST_F(TimezoneTest, SetsTheClockKeyAndTheLink) {
       {Resource::OS_REDHAT, "# clock\nZONE=\"Old/Zone\"\nUTC=true\nZONE=\"Other\"\n",
        "# clock\nZONE=\"Test/Zone_A\"\nUTC=true\n"},
       {Resource::OS_REDHAT, "UTC=true", "UTC=true\nZONE=\"Test/Zone_A\"\n"},
-      {Resource::OS_SUSE, "ZONE=\"Keep\"\nTIMEZONE=\"Old/Zone\"\n", "ZONE=\"Keep\"\nTIMEZONE=\"Test/Zone_A\"\n"},
+      {Resource::OS_SUSE, "ZONE=\"Keep\"\nTIMEZONE=\"Old/Zone\"\n",
+       "ZONE=\"Keep\"\nTIMEZONE=\"Test/Zone_A\"\n"},
   };
   for (const Case& c : cases) {
     setLayout(c.osType);
     writeFile("/etc/sysconfig/clock", c.before);
     zyph_testing::LogCapture capture;
     EXPECT_EQ(Timezone::setSystemTimezone("Test/Zone_A"), 1) << c.before;
-    EXPECT_TRUE(capture.logged("[INFO] SetTimezone: Set new Timezone: Test/Zone_A")) << capture.text();
+    EXPECT_TRUE(capture.logged("[INFO] SetTimezone: Set new Timezone: Test/Zone_A"))
+        << capture.text();
     EXPECT_EQ(readFile("/etc/sysconfig/clock"), c.after);
     EXPECT_EQ(linkTarget("/etc/localtime"), kZoneinfo + "Test/Zone_A");
     EXPECT_EQ(Timezone::getSystemTimezone(), "Test/Zone_A");
@@ -243,8 +252,9 @@ TEST_F(TimezoneTest, SetsEtcTimezoneAndReplacesAnyLocaltime) {
   setLayout(Resource::OS_DEBIAN);
   writeFile("/etc/timezone", "Old/Zone\n");
   writeFile("/etc/localtime", kZoneData);  // a copied zone file, not a link
-  const std::string names[] = {"Test/Zone-B+1", "Test/Region/City", "Test/Alias",     "Test/Sibling",
-                               "Test/OutAndBack", "Test/RegionLink/City", kLongestName};
+  const std::string names[] = {"Test/Zone-B+1", "Test/Region/City", "Test/Alias",
+                               "Test/Sibling",  "Test/OutAndBack",  "Test/RegionLink/City",
+                               kLongestName};
   for (const std::string& name : names) {
     EXPECT_EQ(Timezone::setSystemTimezone(name), 1) << name;
     EXPECT_EQ(readFile("/etc/timezone"), name);
@@ -259,16 +269,21 @@ TEST_F(TimezoneTest, SetsEtcTimezoneAndReplacesAnyLocaltime) {
 // Each refusal says why, with an error number only where a system call failed.
 TEST_F(TimezoneTest, RefusedNamesTouchNothing) {
   const std::string malformed = "Unrecognizable Timezone Format, Cannot set the timezone. ";
-  const std::string badCharacter = ": only ASCII letters, digits, '-', '+', '_' and '/' are allowed.\n";
+  const std::string badCharacter =
+      ": only ASCII letters, digits, '-', '+', '_' and '/' are allowed.\n";
   const std::string absolute =
-      malformed + "The name starts with '/': a zone name is a path relative to /usr/share/zoneinfo.\n";
-  const std::string emptyPart = malformed + "The name has an empty part: '//' or a '/' at its end.\n";
+      malformed +
+      "The name starts with '/': a zone name is a path relative to /usr/share/zoneinfo.\n";
+  const std::string emptyPart =
+      malformed + "The name has an empty part: '//' or a '/' at its end.\n";
   const std::string missing =
       "Timezone directory does not exist under /usr/share/zoneinfo. Please copy the file over "
       "before setting timezone (Errno ";
   const std::string notZone = "Not a timezone data file, Cannot set the timezone. file=";
-  const std::string outside = "Timezone file lies outside /usr/share/zoneinfo, Cannot set the timezone. file=";
-  const std::string through = "Timezone file is reached through /etc/localtime, Cannot set the timezone. file=";
+  const std::string outside =
+      "Timezone file lies outside /usr/share/zoneinfo, Cannot set the timezone. file=";
+  const std::string through =
+      "Timezone file is reached through /etc/localtime, Cannot set the timezone. file=";
   const std::string tooLong =
       "Timezone name is too long for a path under /usr/share/zoneinfo (at most 98 characters), "
       "Cannot set the timezone.\n";
@@ -283,7 +298,8 @@ TEST_F(TimezoneTest, RefusedNamesTouchNothing) {
       {"Test/../Test/Zone_A", malformed + "The name holds '.'" + badCharacter},
       {"Test/./Zone_A", malformed + "The name holds '.'" + badCharacter},
       {"Test/Zone_A\n", malformed + "The name holds the byte 0x0A" + badCharacter},
-      {std::string("Test/Zone_A\0x", 13), malformed + "The name holds the byte 0x00" + badCharacter},
+      {std::string("Test/Zone_A\0x", 13),
+       malformed + "The name holds the byte 0x00" + badCharacter},
       {"Test/Zon\xc3\xa9", malformed + "The name holds the byte 0xC3" + badCharacter},
       {std::string(100000, 'a') + "!", malformed + "The name holds '!'" + badCharacter},
       // Only the one plain spelling of a name is taken.
@@ -327,7 +343,8 @@ TEST_F(TimezoneTest, RefusedNamesTouchNothing) {
       EXPECT_NO_THROW(result = Timezone::setSystemTimezone(c.name)) << shown;
       EXPECT_EQ(result, 0) << shown;
       const std::string log = capture.text();
-      EXPECT_NE(log.find("[ERROR] SetTimezone: " + c.message), std::string::npos) << shown << "\n" << log;
+      EXPECT_NE(log.find("[ERROR] SetTimezone: " + c.message), std::string::npos) << shown << "\n"
+                                                                                  << log;
       EXPECT_EQ(log.find("Set new Timezone"), std::string::npos) << shown;
       EXPECT_EQ(etcState(), before) << shown;
     }
@@ -340,7 +357,8 @@ TEST_F(TimezoneTest, LocaltimeIsNeverAZone) {
   writeFile("/etc/timezone", "Old/Zone\n");
   for (const char* localtime : {"link", "copy", "absent"}) {
     removePath("/etc/localtime");
-    if (localtime == std::string("link")) fs::create_symlink(kZoneinfo + "Test/Zone_A", "/etc/localtime");
+    if (localtime == std::string("link"))
+      fs::create_symlink(kZoneinfo + "Test/Zone_A", "/etc/localtime");
     if (localtime == std::string("copy")) writeFile("/etc/localtime", kZoneData);
     const std::map<std::string, std::string> before = etcState();
     for (const char* name : {"localtime", "Test/ViaLocaltime", "Test/Etc/localtime"}) {
@@ -371,10 +389,14 @@ TEST_F(TimezoneTest, FailedStepLeavesTheHostAsItWas) {
     const char* message;
   } cases[] = {
       {Resource::OS_DEBIAN, "/etc/localtime",
-       "[ERROR] SetTimezone: Could not create a symlink to /etc/localtime (Errno 21: Is a directory)\n"},
-      {Resource::OS_REDHAT, "/etc/localtime", "[ERROR] SetTimezone: Could not create a symlink to /etc/localtime"},
-      {Resource::OS_SUSE, "/etc/localtime", "[ERROR] SetTimezone: Could not create a symlink to /etc/localtime"},
-      {Resource::OS_DEBIAN, "/etc/timezone", "[ERROR] SetTimezone: Could not open  /etc/timezone file for writing"},
+       "[ERROR] SetTimezone: Could not create a symlink to /etc/localtime (Errno 21: Is a "
+       "directory)\n"},
+      {Resource::OS_REDHAT, "/etc/localtime",
+       "[ERROR] SetTimezone: Could not create a symlink to /etc/localtime"},
+      {Resource::OS_SUSE, "/etc/localtime",
+       "[ERROR] SetTimezone: Could not create a symlink to /etc/localtime"},
+      {Resource::OS_DEBIAN, "/etc/timezone",
+       "[ERROR] SetTimezone: Could not open  /etc/timezone file for writing"},
       {Resource::OS_REDHAT, "/etc/sysconfig/clock",
        "[ERROR] SetTimezone: Could not open /etc/sysconfig/clock file for setting timezone "
        "(Errno 21: Is a directory)\n"},
@@ -430,10 +452,14 @@ TEST_F(TimezoneTest, FailedClockWriteIsToldAsEveryOtherFailure) {
 // A named pipe or a device in place of a zone file is refused at once, reading or setting, and
 // the host stays as it was.
 TEST_F(TimezoneTest, ZoneFilesThatAreNotRegularAreRefused) {
-  const std::string clockRead = "[ERROR] GetTimezone: Could not open /etc/sysconfig/clock file for reading timezone";
-  const std::string clockSet = "[ERROR] SetTimezone: Could not open /etc/sysconfig/clock file for setting timezone";
-  const std::string debianRead = "[ERROR] GetTimezone: Could not open  /etc/timezone file for reading timezone";
-  const std::string debianSet = "[ERROR] SetTimezone: Could not open  /etc/timezone file for writing";
+  const std::string clockRead =
+      "[ERROR] GetTimezone: Could not open /etc/sysconfig/clock file for reading timezone";
+  const std::string clockSet =
+      "[ERROR] SetTimezone: Could not open /etc/sysconfig/clock file for setting timezone";
+  const std::string debianRead =
+      "[ERROR] GetTimezone: Could not open  /etc/timezone file for reading timezone";
+  const std::string debianSet =
+      "[ERROR] SetTimezone: Could not open  /etc/timezone file for writing";
   const std::string special = " (not a regular file)";
   const std::string folder = " (Errno 21: Is a directory)";
   enum Kind { kPipe, kDevice, kFolder };

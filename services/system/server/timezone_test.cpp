@@ -15,7 +15,7 @@ TEST(DequoteTest, RemovesOnlyAPairOfDoubleQuotes) {
   } cases[] = {
       {"\"UTC\"", "UTC"},
       {"UTC", "UTC"},
-      {"\"", "\""},        // a lone quote is not a pair
+      {"\"", "\""},  // a lone quote is not a pair
       {"\"\"", ""},
       {"\"UTC", "\"UTC"},
       {"UTC\"", "UTC\""},

@@ -97,14 +97,14 @@ void zyph_trap(int n);
 // The logging call: tests the threshold, and only then composes the message by stream insertion.
 // `message` is a chain of insertions ("name=" << name), which parentheses would break.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define ZYPH_LOG(level, message)                                                             \
-  do {                                                                                       \
-    if (static_cast<unsigned>(::ZYPH::g_zyph_log_level) <= static_cast<unsigned>(level)) {   \
-      std::ostringstream zyph_log_stream_;                                                   \
-      zyph_log_stream_ << message;                                                           \
-      ::ZYPH::zyph_log_message((level), nullptr, __FILE__, __LINE__, __func__,               \
-                               zyph_log_stream_.str().c_str());                              \
-    }                                                                                        \
+#define ZYPH_LOG(level, message)                                                           \
+  do {                                                                                     \
+    if (static_cast<unsigned>(::ZYPH::g_zyph_log_level) <= static_cast<unsigned>(level)) { \
+      std::ostringstream zyph_log_stream_;                                                 \
+      zyph_log_stream_ << message;                                                         \
+      ::ZYPH::zyph_log_message((level), nullptr, __FILE__, __LINE__, __func__,             \
+                               zyph_log_stream_.str().c_str());                            \
+    }                                                                                      \
   } while (0)
 // NOLINTEND(bugprone-macro-parentheses)
 

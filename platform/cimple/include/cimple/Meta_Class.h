@@ -24,8 +24,8 @@ struct Meta_Class {
   std::size_t num_meta_qualifiers;
   const Meta_Feature* const* meta_features;  // in feature order, inherited ones first
   std::size_t num_meta_features;
-  uint32 size;  // of the class struct
-  const Meta_Feature_Local* locals;  // one per feature
+  uint32 size;                         // of the class struct
+  const Meta_Feature_Local* locals;    // one per feature
   const Meta_Class* super_meta_class;  // null for a root class
   std::size_t num_keys;
   const Meta_Repository* meta_repository;

@@ -16,7 +16,7 @@ struct Meta_Method {
   std::size_t num_meta_qualifiers;
   const Meta_Feature* const* meta_features;  // the parameters in order, return_value last
   std::size_t num_meta_features;
-  std::size_t size;  // of the method record struct
+  std::size_t size;    // of the method record struct
   uint16 return_type;  // a Type code
 };
 

@@ -16,9 +16,9 @@ struct Meta_Property {
   const char* name;
   const Meta_Qualifier* const* meta_qualifiers;
   std::size_t num_meta_qualifiers;
-  uint16 type;      // a Type code
-  sint16 subscript;  // 0 for a scalar, -1 for an array of any length
-  uint32 offset;    // of the member in its struct
+  uint16 type;              // a Type code
+  sint16 subscript;         // 0 for a scalar, -1 for an array of any length
+  uint32 offset;            // of the member in its struct
   const Meta_Value* value;  // the default's cell, or null
 };
 

@@ -85,12 +85,8 @@ struct Provider_Proc_Common_T {
       case OPERATION_GET_META_CLASS:
         *static_cast<const Meta_Class**>(arg0) = &CLASS::static_meta_class;
         return 0;
-      case OPERATION_CREATE_PROVIDER:
-        *static_cast<PROVIDER**>(arg0) = new PROVIDER;
-        return 0;
-      case OPERATION_DESTROY_PROVIDER:
-        delete static_cast<PROVIDER*>(arg0);
-        return 0;
+      case OPERATION_CREATE_PROVIDER: *static_cast<PROVIDER**>(arg0) = new PROVIDER; return 0;
+      case OPERATION_DESTROY_PROVIDER: delete static_cast<PROVIDER*>(arg0); return 0;
       case OPERATION_LOAD: {
         Load_Status status = static_cast<PROVIDER*>(arg0)->load();
         return status;
@@ -102,8 +98,7 @@ struct Provider_Proc_Common_T {
       case OPERATION_GET_REPOSITORY:
         *static_cast<const Meta_Repository**>(arg0) = CLASS::static_meta_class.meta_repository;
         return 0;
-      default:
-        return -1;
+      default: return -1;
     }
   }
 };
@@ -147,12 +142,11 @@ struct Provider_Proc_T {
         return status;
       }
       case OPERATION_MODIFY_INSTANCE: {
-        Modify_Instance_Status status = provider->modify_instance(
-            static_cast<const CLASS*>(arg1), static_cast<const CLASS*>(arg2));
+        Modify_Instance_Status status = provider->modify_instance(static_cast<const CLASS*>(arg1),
+                                                                  static_cast<const CLASS*>(arg2));
         return status;
       }
-      default:
-        return -1;
+      default: return -1;
     }
   }
 };

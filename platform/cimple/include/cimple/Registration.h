@@ -11,8 +11,8 @@ struct Registration;
 // A dispatch function: an operation code and up to eight untyped arguments; returns a provider
 // status, or -1 for a code (or method name) it does not handle.
 typedef int (*Provider_Proc)(const Registration* registration, int operation, void* arg0,
-                             void* arg1, void* arg2, void* arg3, void* arg4, void* arg5,
-                             void* arg6, void* arg7);
+                             void* arg1, void* arg2, void* arg3, void* arg4, void* arg5, void* arg6,
+                             void* arg7);
 
 struct Registration {
   const char* module_name;

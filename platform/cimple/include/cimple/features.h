@@ -84,12 +84,12 @@ bool visit_property(const Meta_Property* property, void* member, F&& f) {
   bool array = property->subscript != 0;
   // T is a type, which cannot stand in parentheses.
   // NOLINTBEGIN(bugprone-macro-parentheses)
-#define CIMPLE_VISIT_CASE(CODE, T)                               \
-  case CODE:                                                     \
-    if (array)                                                   \
-      f(*static_cast<Property<Array<T>>*>(member));              \
-    else                                                         \
-      f(*static_cast<Property<T>*>(member));                     \
+#define CIMPLE_VISIT_CASE(CODE, T)                  \
+  case CODE:                                        \
+    if (array)                                      \
+      f(*static_cast<Property<Array<T>>*>(member)); \
+    else                                            \
+      f(*static_cast<Property<T>*>(member));        \
     return true;
   // NOLINTEND(bugprone-macro-parentheses)
   switch (property->type) {
@@ -107,8 +107,7 @@ bool visit_property(const Meta_Property* property, void* member, F&& f) {
     CIMPLE_VISIT_CASE(CHAR16, char16)
     CIMPLE_VISIT_CASE(STRING, String)
     CIMPLE_VISIT_CASE(DATETIME, Datetime)
-    default:
-      return false;
+    default: return false;
   }
 #undef CIMPLE_VISIT_CASE
 }

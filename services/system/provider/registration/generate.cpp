@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   const registration::Module module = systemModule(argv[2], argv[3]);
   bool ok = write(dir + "/" + registration::kClassesFile, registration::classesMof(module));
-  ok = write(dir + "/" + registration::kPegasusFile, registration::pegasusRegistration(module)) && ok;
+  ok = write(dir + "/" + registration::kPegasusFile, registration::pegasusRegistration(module)) &&
+       ok;
   ok = write(dir + "/" + registration::kSfcbFile, registration::sfcbRegistration(module)) && ok;
   return ok ? 0 : 1;
 }

@@ -26,9 +26,9 @@ struct Module {
 };
 
 // The names of the three files, as they are installed.
-extern const char kClassesFile[];       // ZYPH_System.mof
-extern const char kPegasusFile[];       // ZYPH_System_Registration.mof
-extern const char kSfcbFile[];          // ZYPH_System.sfcb.reg
+extern const char kClassesFile[];  // ZYPH_System.mof
+extern const char kPegasusFile[];  // ZYPH_System_Registration.mof
+extern const char kSfcbFile[];     // ZYPH_System.sfcb.reg
 
 // The MOF class declarations of the served classes, in provider order, each with the features
 // that it declares or overrides (its superclass must be in the namespace already), after a

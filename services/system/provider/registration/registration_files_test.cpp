@@ -98,8 +98,10 @@ TEST(RegistrationFiles, EachFileSaysHowToUseIt) {
     const char* command;
   } cases[] = {
       {"ZYPH_System.mof", "//   OpenPegasus: cimmof -n root/cimv2 ZYPH_System.mof\n"},
-      {"ZYPH_System_Registration.mof", "//   cimmof -n root/PG_InterOp ZYPH_System_Registration.mof\n"},
-      {"ZYPH_System.sfcb.reg", "#   sfcbstage -n root/cimv2 -r ZYPH_System.sfcb.reg ZYPH_System.mof\n"},
+      {"ZYPH_System_Registration.mof",
+       "//   cimmof -n root/PG_InterOp ZYPH_System_Registration.mof\n"},
+      {"ZYPH_System.sfcb.reg",
+       "#   sfcbstage -n root/cimv2 -r ZYPH_System.sfcb.reg ZYPH_System.mof\n"},
   };
   for (const auto& c : cases) {
     std::string text = zyph_testing::readFile(std::string(REGISTRATION_DIR) + "/" + c.file);

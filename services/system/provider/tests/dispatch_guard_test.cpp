@@ -42,9 +42,8 @@ int call(int operation, void* arg1 = nullptr, void* arg2 = nullptr, void* arg3 =
   static Registration registration("Test_Module", "Thing_Provider", nullptr,
                                    &Thing::static_meta_class, head);
   ThrowingProvider provider;
-  return guardedDispatch<ThrowingProvider, throwingMethod>(&registration, operation, &provider,
-                                                           arg1, arg2, arg3, nullptr, nullptr,
-                                                           nullptr, nullptr);
+  return guardedDispatch<ThrowingProvider, throwingMethod>(
+      &registration, operation, &provider, arg1, arg2, arg3, nullptr, nullptr, nullptr, nullptr);
 }
 
 std::vector<int> g_statuses;
@@ -73,7 +72,8 @@ TEST(DispatchGuard, OtherRequestsThatThrowAnswerMinusOne) {
   zyph_testing::LogCapture log;
   EXPECT_EQ(call(3), -1);  // load
   EXPECT_EQ(call(7), -1);  // create, with a throw of no exception class
-  EXPECT_NE(log.text().find("[ERROR] Unknown exception in provider operation 7"), std::string::npos);
+  EXPECT_NE(log.text().find("[ERROR] Unknown exception in provider operation 7"),
+            std::string::npos);
   EXPECT_EQ(call(8), DELETE_INSTANCE_UNSUPPORTED);
 }
 

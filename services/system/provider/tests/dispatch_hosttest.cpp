@@ -29,7 +29,9 @@ Module& module() {
   return loaded;
 }
 
-std::string shutdownLog() { return zyph_testing::readFile(std::getenv("ZYPH_SANDBOX_SHUTDOWN_LOG")); }
+std::string shutdownLog() {
+  return zyph_testing::readFile(std::getenv("ZYPH_SANDBOX_SHUTDOWN_LOG"));
+}
 
 TEST(Registration, ListsBothProvidersOperatingSystemFirst) {
   typedef cimple::Registration* (*Entry)();
@@ -50,31 +52,39 @@ TEST(Registration, ListsBothProvidersOperatingSystemFirst) {
 
 TEST(Registration, FactoriesAreExportedAndHandBackAnInterface) {
   typedef void* (*Factory)(const void*, const void*, void*);
-  for (const char* name :
-       {"ZYPH_ComputerSystem_Provider_Create_InstanceMI", "ZYPH_ComputerSystem_Provider_Create_MethodMI",
-        "ZYPH_OperatingSystem_Provider_Create_InstanceMI", "ZYPH_OperatingSystem_Provider_Create_MethodMI"}) {
+  for (const char* name : {"ZYPH_ComputerSystem_Provider_Create_InstanceMI",
+                           "ZYPH_ComputerSystem_Provider_Create_MethodMI",
+                           "ZYPH_OperatingSystem_Provider_Create_InstanceMI",
+                           "ZYPH_OperatingSystem_Provider_Create_MethodMI"}) {
     Factory factory = reinterpret_cast<Factory>(module().symbol(name));
     ASSERT_NE(factory, nullptr) << name;
     EXPECT_NE(factory(nullptr, nullptr, nullptr), nullptr) << name;
   }
   // Helpers of the common library stay hidden inside the module.
-  EXPECT_EQ(module().symbol("_ZN4ZYPH4Util5matchERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES8_"), nullptr);
+  EXPECT_EQ(module().symbol(
+                "_ZN4ZYPH4Util5matchERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES8_"),
+            nullptr);
 }
 
 TEST(Dispatch, MetaCodesAndCodesItDoesNotHandle) {
   for (const char* name : {kOS, kCS}) {
     const cimple::Registration* r = module().registration(name);
     const cimple::Meta_Class* meta = nullptr;
-    EXPECT_EQ(r->proc(r, 0, &meta, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(r->proc(r, 0, &meta, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+              0);
     EXPECT_EQ(meta, r->meta_class);
     const cimple::Meta_Repository* repository = nullptr;
-    EXPECT_EQ(r->proc(r, 13, &repository, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(
+        r->proc(r, 13, &repository, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+        0);
     EXPECT_NE(repository, nullptr);
     EXPECT_EQ(repository, r->meta_class->meta_repository);
-    EXPECT_EQ(r->proc(r, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(r->proc(r, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+              0);
 
     Provider provider(r);
-    for (int code : {11, 12, 14, -1, 1000}) EXPECT_EQ(provider.call(code), -1) << name << " " << code;
+    for (int code : {11, 12, 14, -1, 1000})
+      EXPECT_EQ(provider.call(code), -1) << name << " " << code;
   }
 }
 
@@ -144,7 +154,9 @@ TEST(Dispatch, UnknownMethodNamesCallNothing) {
   cimple::Instance* powerState = cs.newRecord("SetPowerState");
   EXPECT_EQ(os.invoke(powerState, "SetPowerState"), 131);
   EXPECT_EQ(os.invoke(powerState, "Rebooted"), 131);
-  EXPECT_EQ(reinterpret_cast<cimple::CIM_ComputerSystem_SetPowerState_method*>(powerState)->return_value.null, 1);
+  EXPECT_EQ(reinterpret_cast<cimple::CIM_ComputerSystem_SetPowerState_method*>(powerState)
+                ->return_value.null,
+            1);
   cimple::destroy(powerState);
 
   cimple::Instance* reboot = os.newRecord("Reboot");
@@ -157,7 +169,8 @@ TEST(Dispatch, UnsupportedMethodsLeaveTheirParameters) {
   Provider cs(module().registration(kCS));
   for (Provider* provider : {&os, &cs}) {
     cimple::Instance* record = provider->newRecord("RequestStateChange");
-    auto* m = reinterpret_cast<cimple::CIM_EnabledLogicalElement_RequestStateChange_method*>(record);
+    auto* m =
+        reinterpret_cast<cimple::CIM_EnabledLogicalElement_RequestStateChange_method*>(record);
     m->RequestedState.set(3);
     EXPECT_EQ(provider->invoke(record, "requeststatechange"), 131);
     EXPECT_EQ(m->RequestedState.value, 3);
@@ -167,7 +180,9 @@ TEST(Dispatch, UnsupportedMethodsLeaveTheirParameters) {
   }
   cimple::Instance* power = cs.newRecord("SetPowerState");
   EXPECT_EQ(cs.invoke(power, "SetPowerState"), 131);
-  EXPECT_EQ(reinterpret_cast<cimple::CIM_ComputerSystem_SetPowerState_method*>(power)->return_value.null, 1);
+  EXPECT_EQ(
+      reinterpret_cast<cimple::CIM_ComputerSystem_SetPowerState_method*>(power)->return_value.null,
+      1);
   cimple::destroy(power);
 
   cimple::Instance* ovf = os.newRecord("GetOVFEnvContent");
@@ -238,7 +253,8 @@ TEST(Dispatch, ShutdownAndRebootReportTheCommandsOutcome) {
   unlink(recorder.c_str());
   cimple::Instance* record = os.newRecord("Reboot");
   EXPECT_EQ(os.invoke(record, "Reboot"), 0);
-  EXPECT_EQ(reinterpret_cast<cimple::CIM_OperatingSystem_Reboot_method*>(record)->return_value.value, 1u);
+  EXPECT_EQ(
+      reinterpret_cast<cimple::CIM_OperatingSystem_Reboot_method*>(record)->return_value.value, 1u);
   cimple::destroy(record);
   zyph_testing::writeFile(recorder, saved);
   chmod(recorder.c_str(), 0755);
@@ -297,14 +313,14 @@ TEST(Dispatch, MethodsActOnlyOnTheServedInstanceOrTheClass) {
        upperHost, name, false, true},
       {"another host", "ZYPH_OperatingSystem", "ZYPH_ComputerSystem", "nope", name, false, false},
       {"another name", "ZYPH_OperatingSystem", "ZYPH_ComputerSystem", host, "x", false, false},
-      {"the name in another case", "ZYPH_OperatingSystem", "ZYPH_ComputerSystem", host,
-       name + "X", false, false},
+      {"the name in another case", "ZYPH_OperatingSystem", "ZYPH_ComputerSystem", host, name + "X",
+       false, false},
       {"a missing key", nullptr, "ZYPH_ComputerSystem", host, name, false, false},
       {"another class", "ZYPH_ComputerSystem", "ZYPH_ComputerSystem", host, name, false, false},
       {"another system class", "ZYPH_OperatingSystem", "CIM_ComputerSystem", host, name, false,
        false},
-      {"a host name that goes on", "ZYPH_OperatingSystem", "ZYPH_ComputerSystem",
-       host + "\n.", name, false, false},
+      {"a host name that goes on", "ZYPH_OperatingSystem", "ZYPH_ComputerSystem", host + "\n.",
+       name, false, false},
   };
   const std::string localtime = zyph_testing::readFile("/etc/localtime");
   for (const Path& p : paths) {
@@ -354,7 +370,7 @@ TEST(Dispatch, MethodsActOnlyOnTheServedInstanceOrTheClass) {
 TEST(Dispatch, ARefusedPathIsLoggedAsGiven) {
   Provider os(module().registration(kOS));
   auto* path = static_cast<cimple::ZYPH_OperatingSystem*>(
-        cimple::create(module().registration(kOS)->meta_class, false));
+      cimple::create(module().registration(kOS)->meta_class, false));
   cimple::nullify_properties(path);
   path->CSName.set("no\"pe\n");
   path->Name.set("x");

@@ -81,7 +81,8 @@ TEST(Factories, HandTheAdapterTheirProvidersRegistrationBlockAndLetter) {
     }
   }
   EXPECT_NE(blockOf[0], blockOf[1]);
-  EXPECT_EQ(std::memcmp(status, untouched, sizeof status), 0) << "the status is neither read nor written";
+  EXPECT_EQ(std::memcmp(status, untouched, sizeof status), 0)
+      << "the status is neither read nor written";
 }
 
 // The adapter, having handed a refused modify on, frees the instance twice: each instance factory

@@ -31,7 +31,9 @@ struct FakeState {
 CMPIStatus status(int rc) { return {rc, nullptr}; }
 CMPIStatus cleanup(CMPIInstanceMI*, const CMPIContext*) { return status(0); }
 CMPIStatus names(CMPIInstanceMI*, const CMPIContext*, CMPIInstanceSink, void*) { return status(0); }
-CMPIStatus instances(CMPIInstanceMI*, const CMPIContext*, CMPIInstanceSink, void*) { return status(0); }
+CMPIStatus instances(CMPIInstanceMI*, const CMPIContext*, CMPIInstanceSink, void*) {
+  return status(0);
+}
 CMPIStatus get(CMPIInstanceMI*, const CMPIContext*, const cimple::Instance*, cimple::Instance**) {
   return status(0);
 }
@@ -60,14 +62,14 @@ extern "C" FAKE_ADAPTER_EXPORT int cimple_cmpi_adapter(void* kind, void* state, 
                                                        void* mi_) {
   void** mi = static_cast<void**>(mi_);
   calls().push_back({reinterpret_cast<long>(kind), state, registration, broker, context,
-                     static_cast<const char*>(provider_name), reinterpret_cast<long>(interface_kind),
-                     mi, mi != nullptr ? *mi : reinterpret_cast<void*>(1)});
+                     static_cast<const char*>(provider_name),
+                     reinterpret_cast<long>(interface_kind), mi,
+                     mi != nullptr ? *mi : reinterpret_cast<void*>(1)});
   if (handOutVersion == 0 || reinterpret_cast<long>(interface_kind) != 'I' || !mi) return 0;
   FakeState* fake = static_cast<FakeState*>(state);
-  new (state) FakeState{
-      {handOutVersion, handOutVersion, "fake", cleanup, names, instances, get, create, modify,
-       remove, query},
-      {state, &fake->table}};
+  new (state) FakeState{{handOutVersion, handOutVersion, "fake", cleanup, names, instances, get,
+                         create, modify, remove, query},
+                        {state, &fake->table}};
   *mi = &fake->mi;
   // Work after the reset, as the runtime's adapter has: it leaves the reset object in place for a
   // while before the caller can do anything about it.

@@ -71,8 +71,8 @@ bool collect(cimple::Instance* instance, cimple::Enum_Instances_Status status, v
 
 void Provider::enumerate(Enumeration& into) {
   cimple::Instance* model = cimple::create(m_registration->meta_class, false);
-  into.result = call(cimple::OPERATION_ENUM_INSTANCES, model, reinterpret_cast<void*>(&collect),
-                     &into);
+  into.result =
+      call(cimple::OPERATION_ENUM_INSTANCES, model, reinterpret_cast<void*>(&collect), &into);
   cimple::destroy(model);
 }
 

@@ -28,7 +28,9 @@ namespace {
 const std::string kHome = "/opt/korvat/var/lib/zyph/system";
 const std::string kStderr = "/tmp/zyph-sandbox/module-stderr.log";
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 template <class CLASS>
 CLASS* onlyInstance(Provider& provider, Provider::Enumeration& result, ChildChecks& f) {
@@ -52,8 +54,10 @@ void loadWithoutServiceFiles() {
     f.equal(std::string(i->Version.value.c_str()), "", "Version");
   }
   std::string log = zyph_testing::readFile(kStderr);
-  f.check(contains(log, "[ERROR] Failed to initialize service configuration. service=system"), "init failure logged: " + log);
-  f.check(contains(log, "[WARN] Service is not initialized. name=system"), "refused read logged: " + log);
+  f.check(contains(log, "[ERROR] Failed to initialize service configuration. service=system"),
+          "init failure logged: " + log);
+  f.check(contains(log, "[WARN] Service is not initialized. name=system"),
+          "refused read logged: " + log);
   struct stat info;
   f.check(stat("/opt/korvat", &info) != 0, "nothing created under /opt/korvat");
   f.finish();
@@ -72,7 +76,8 @@ void loadSampleAppliance() {
   f.check(contains(zyph_testing::readFile(kHome + "/provider/provider-runtime.xml"), "<properties"),
           "runtime file made");
   struct stat info;
-  f.check(stat((kHome + "/data").c_str(), &info) == 0 && S_ISDIR(info.st_mode), "data directory made");
+  f.check(stat((kHome + "/data").c_str(), &info) == 0 && S_ISDIR(info.st_mode),
+          "data directory made");
 
   struct sysinfo before;
   sysinfo(&before);
@@ -85,8 +90,10 @@ void loadSampleAppliance() {
   gethostname(host, 64);
   if (i == nullptr) f.finish();
 
-  f.equal(std::string(i->CreationClassName.value.c_str()), "ZYPH_OperatingSystem", "CreationClassName");
-  f.equal(std::string(i->CSCreationClassName.value.c_str()), "ZYPH_ComputerSystem", "CSCreationClassName");
+  f.equal(std::string(i->CreationClassName.value.c_str()), "ZYPH_OperatingSystem",
+          "CreationClassName");
+  f.equal(std::string(i->CSCreationClassName.value.c_str()), "ZYPH_ComputerSystem",
+          "CSCreationClassName");
   f.equal(std::string(i->Caption.value.c_str()), "Operating System", "Caption");
   f.equal(i->OSType.value, 36, "OSType");
   f.equal(std::string(i->CSName.value.c_str()), std::string(host), "CSName");
@@ -116,19 +123,23 @@ void loadSampleAppliance() {
 
   f.check(i->NumberOfProcesses.value > 0, "NumberOfProcesses");
   f.equal(i->TotalVisibleMemorySize.value,
-          (static_cast<cimple::uint64>(before.totalram) * before.mem_unit) >> 10, "TotalVisibleMemorySize");
+          (static_cast<cimple::uint64>(before.totalram) * before.mem_unit) >> 10,
+          "TotalVisibleMemorySize");
   f.equal(i->TotalSwapSpaceSize.value,
-          (static_cast<cimple::uint64>(before.totalswap) * before.mem_unit) >> 10, "TotalSwapSpaceSize");
-  f.check(!i->FreePhysicalMemory.null && i->FreePhysicalMemory.value <= i->TotalVisibleMemorySize.value,
-          "FreePhysicalMemory");
+          (static_cast<cimple::uint64>(before.totalswap) * before.mem_unit) >> 10,
+          "TotalSwapSpaceSize");
+  f.check(
+      !i->FreePhysicalMemory.null && i->FreePhysicalMemory.value <= i->TotalVisibleMemorySize.value,
+      "FreePhysicalMemory");
   f.check(!i->RunningInOVFEnv.null && !i->RunningInOVFEnv.value, "RunningInOVFEnv false");
-  f.check(!i->OVFEnvContentAvailable.null && !i->OVFEnvContentAvailable.value, "OVFEnvContentAvailable false");
+  f.check(!i->OVFEnvContentAvailable.null && !i->OVFEnvContentAvailable.value,
+          "OVFEnvContentAvailable false");
   f.equal(i->EnabledState.value, 5, "EnabledState default");
   f.equal(i->RequestedState.value, 12, "RequestedState default");
   f.equal(i->EnabledDefault.value, 2, "EnabledDefault default");
   f.equal(i->TransitioningToState.value, 12, "TransitioningToState default");
-  f.check(i->Description.null && i->InstallDate.null && i->NumberOfUsers.null && i->Distributed.null &&
-              i->MaxProcessesPerUser.null && i->OtherTypeDescription.null,
+  f.check(i->Description.null && i->InstallDate.null && i->NumberOfUsers.null &&
+              i->Distributed.null && i->MaxProcessesPerUser.null && i->OtherTypeDescription.null,
           "properties the provider does not know stay null");
 
   // The computer system is named by the host name, read afresh each time.
@@ -139,7 +150,8 @@ void loadSampleAppliance() {
     cimple::ZYPH_ComputerSystem* c = onlyInstance<cimple::ZYPH_ComputerSystem>(cs, csResult, f);
     if (c == nullptr) continue;
     f.equal(std::string(c->Name.value.c_str()), std::string(name), "ComputerSystem Name");
-    f.equal(std::string(c->CreationClassName.value.c_str()), "ZYPH_ComputerSystem", "ComputerSystem class");
+    f.equal(std::string(c->CreationClassName.value.c_str()), "ZYPH_ComputerSystem",
+            "ComputerSystem class");
     f.equal(std::string(c->PrimaryOwnerName.value.c_str()), "root", "PrimaryOwnerName");
     // The class defaults stay, as a get that the runtime answers by enumerating shows them.
     f.check(!c->EnabledState.null && !c->RequestedState.null && !c->EnabledDefault.null &&
@@ -159,14 +171,16 @@ void loadSampleAppliance() {
 void versionFrom(const char* properties, const char* expected) {
   ChildChecks f;
   zyph_testing::installSampleAppliance();
-  zyph_testing::writeFile(kHome + "/provider/provider.xml",
-                          std::string("<service><properties>") + properties + "</properties></service>");
+  zyph_testing::writeFile(
+      kHome + "/provider/provider.xml",
+      std::string("<service><properties>") + properties + "</properties></service>");
   zyph_testing::redirectStderr(kStderr);
   Module module;
   Provider os(module.registration("ZYPH_OperatingSystem_Provider"));
   Provider::Enumeration result;
   cimple::ZYPH_OperatingSystem* i = onlyInstance<cimple::ZYPH_OperatingSystem>(os, result, f);
-  if (i != nullptr) f.equal(std::string(i->Version.value.c_str()), std::string(expected), "Version");
+  if (i != nullptr)
+    f.equal(std::string(i->Version.value.c_str()), std::string(expected), "Version");
   f.finish();
 }
 
@@ -179,8 +193,10 @@ TEST(ModuleLoad, SampleApplianceEveryPropertyOfBothInstances) {
 }
 
 TEST(ModuleLoad, VersionFromPartialConfiguration) {
-  EXPECT_EXIT(versionFrom("<property name='os.vermajor' value='7'/>", "7"), testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(versionFrom("<property name='os.verminor' value='3'/>", ""), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(versionFrom("<property name='os.vermajor' value='7'/>", "7"),
+              testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(versionFrom("<property name='os.verminor' value='3'/>", ""),
+              testing::ExitedWithCode(0), "");
   EXPECT_EXIT(versionFrom("", ""), testing::ExitedWithCode(0), "");
 }
 

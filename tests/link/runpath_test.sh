@@ -6,7 +6,11 @@ set -eu
 . "$(dirname "$0")/../support/stop_trap.sh"
 checked=0
 status=0
-files=$(find "$1" -type f \( -name '*.so' -o -perm -u+x \) ! -path '*/CMakeFiles/*')
+# Other tests make and remove files in the build tree while this one runs: a file gone between
+# find's listing and its visit is no failure (find then exits 1), and a search that found no
+# search path at all still fails below.
+files=$(find "$1" -type f \( -name '*.so' -o -perm -u+x \) ! -path '*/CMakeFiles/*' 2>/dev/null ||
+    true)
 while IFS= read -r file; do
     paths=$(readelf -d "$file" 2>/dev/null | sed -n 's/.*(R[A-Z]*PATH).*\[\(.*\)\]$/\1/p')
     [ -n "$paths" ] || continue

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdlib>
 
 namespace cimom {
@@ -126,7 +127,7 @@ bool parseObjectPath(const std::string& text, ObjectPath& path, std::string& err
   bool url = false;
   std::string::size_type scheme_end = text.find("://");
   if (scheme_end != std::string::npos && scheme_end > 0 &&
-      std::all_of(text.begin(), text.begin() + scheme_end,
+      std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(scheme_end),
                   [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; })) {
     const std::string scheme = text.substr(0, scheme_end);
     if (strcasecmp(scheme.c_str(), "http") != 0 && strcasecmp(scheme.c_str(), "https") != 0) {

@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -117,9 +118,13 @@ std::int64_t kernelBootSecond() {
   char chunk[256];
   bool lineStart = true;  // lines longer than a chunk come in several
   while (std::fgets(chunk, sizeof chunk, stat) != nullptr) {
-    long long value = 0;
-    if (lineStart && std::sscanf(chunk, "btime %lld", &value) == 1) {
-      second = value;
+    static const char kKey[] = "btime ";
+    if (lineStart && std::strncmp(chunk, kKey, sizeof kKey - 1) == 0) {
+      char* end = nullptr;
+      errno = 0;
+      const long long value = std::strtoll(chunk + sizeof kKey - 1, &end, 10);
+      if (errno == 0 && end != chunk + sizeof kKey - 1 && (*end == '\n' || *end == '\0'))
+        second = value;
       break;
     }
     lineStart = std::strchr(chunk, '\n') != nullptr;

@@ -29,27 +29,36 @@ enum class Kept {
 
 typedef std::map<std::string, Kept> Table;
 
-const Table kOperatingSystem = {
-    {"Caption", Kept::kFilled},
-    {"Description", Kept::kNull},
-    {"ElementName", Kept::kNull},
-    {"InstallDate", Kept::kNull},
-    {"Name", Kept::kFilled},
-    {"OperationalStatus", Kept::kNull},
-    {"StatusDescriptions", Kept::kNull},
-    {"Status", Kept::kNull},
-    {"HealthState", Kept::kNull},
-    {"CommunicationStatus", Kept::kNull},
-    {"DetailedStatus", Kept::kNull},
-    {"OperatingStatus", Kept::kNull},
-    {"PrimaryStatus", Kept::kNull},
-    {"EnabledState", Kept::kClassDefault},
-    {"OtherEnabledState", Kept::kNull},
-    {"RequestedState", Kept::kClassDefault},
-    {"EnabledDefault", Kept::kClassDefault},
-    {"TimeOfLastStateChange", Kept::kNull},
-    {"AvailableRequestedStates", Kept::kNull},
-    {"TransitioningToState", Kept::kClassDefault},
+// A served class's table: its own rows, then those of what it inherits from
+// CIM_EnabledLogicalElement, which both providers treat alike but for Caption (a row of its own
+// for an inherited property stands over the shared one).
+Table withInherited(Kept caption, Table table) {
+  table.insert({
+      {"Caption", caption},
+      {"Description", Kept::kNull},
+      {"ElementName", Kept::kNull},
+      {"InstallDate", Kept::kNull},
+      {"Name", Kept::kFilled},
+      {"OperationalStatus", Kept::kNull},
+      {"StatusDescriptions", Kept::kNull},
+      {"Status", Kept::kNull},
+      {"HealthState", Kept::kNull},
+      {"CommunicationStatus", Kept::kNull},
+      {"DetailedStatus", Kept::kNull},
+      {"OperatingStatus", Kept::kNull},
+      {"PrimaryStatus", Kept::kNull},
+      {"EnabledState", Kept::kClassDefault},
+      {"OtherEnabledState", Kept::kNull},
+      {"RequestedState", Kept::kClassDefault},
+      {"EnabledDefault", Kept::kClassDefault},
+      {"TimeOfLastStateChange", Kept::kNull},
+      {"AvailableRequestedStates", Kept::kNull},
+      {"TransitioningToState", Kept::kClassDefault},
+  });
+  return table;
+}
+
+const Table kOperatingSystemOwn = {
     {"CSCreationClassName", Kept::kFilled},
     {"CSName", Kept::kFilled},
     {"CreationClassName", Kept::kFilled},
@@ -76,28 +85,9 @@ const Table kOperatingSystem = {
     {"RunningInOVFEnv", Kept::kFilled},
     {"OVFEnvContentAvailable", Kept::kFilled},
 };
+const Table kOperatingSystem = withInherited(Kept::kFilled, kOperatingSystemOwn);
 
-const Table kComputerSystem = {
-    {"Caption", Kept::kNull},
-    {"Description", Kept::kNull},
-    {"ElementName", Kept::kNull},
-    {"InstallDate", Kept::kNull},
-    {"Name", Kept::kFilled},
-    {"OperationalStatus", Kept::kNull},
-    {"StatusDescriptions", Kept::kNull},
-    {"Status", Kept::kNull},
-    {"HealthState", Kept::kNull},
-    {"CommunicationStatus", Kept::kNull},
-    {"DetailedStatus", Kept::kNull},
-    {"OperatingStatus", Kept::kNull},
-    {"PrimaryStatus", Kept::kNull},
-    {"EnabledState", Kept::kClassDefault},
-    {"OtherEnabledState", Kept::kNull},
-    {"RequestedState", Kept::kClassDefault},
-    {"EnabledDefault", Kept::kClassDefault},
-    {"TimeOfLastStateChange", Kept::kNull},
-    {"AvailableRequestedStates", Kept::kNull},
-    {"TransitioningToState", Kept::kClassDefault},
+const Table kComputerSystemOwn = {
     {"CreationClassName", Kept::kFilled},
     {"NameFormat", Kept::kNull},
     {"PrimaryOwnerName", Kept::kFilled},
@@ -110,6 +100,7 @@ const Table kComputerSystem = {
     {"ResetCapability", Kept::kNull},
     {"PowerManagementCapabilities", Kept::kNull},
 };
+const Table kComputerSystem = withInherited(Kept::kNull, kComputerSystemOwn);
 
 // The module, loaded over the sample appliance so that every source of a value is there.
 Module& module() {

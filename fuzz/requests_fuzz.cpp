@@ -482,7 +482,7 @@ void textRequest(const std::vector<std::string>& request, const std::vector<std:
   std::string error;
   if (!cimom::parseObjectPath(parts[1], path, error)) return;
   // The tool refuses every namespace but the one the classes are registered in.
-  if (!path.name_space.empty() && strcasecmp(path.name_space.c_str(), "root/cimv2") != 0) return;
+  if (!cimom::inServedNamespace(path)) return;
   const std::string& className = path.class_name;
   const std::vector<cimom::NamedValue>& keys = path.keys;
   const Meta_Class* meta = s.module->findClass(className);

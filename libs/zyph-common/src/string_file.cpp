@@ -12,14 +12,16 @@ bool StringFile::load(const std::string& path) {
   return readLines(path, m_lines);
 }
 
-bool StringFile::save(const std::string& path) {
-  std::string content;
+std::string StringFile::content() const {
+  std::string text;
   for (const std::string& line : m_lines) {
-    content += line;
-    content += '\n';
+    text += line;
+    text += '\n';
   }
-  return writeTextFile(path, content);
+  return text;
 }
+
+bool StringFile::save(const std::string& path) { return writeTextFile(path, content()); }
 
 bool StringFile::save() { return save(m_filename); }
 

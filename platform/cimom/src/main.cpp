@@ -1,5 +1,4 @@
 // cimom: loads a provider module and makes one request of it, for people at a terminal.
-#include <strings.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -111,9 +110,6 @@ const char kHelp[] =
     "  5  a key that is missing, or a value that does not parse as its type, is given twice,\n"
     "     or is not allowed where it is given\n"
     "  6  the method ran and its return_value is not 0 (the output shows it)\n";
-
-// The namespace that the tool serves, as object managers register the module's classes.
-const char kNamespace[] = "root/cimv2";
 
 // The appliance's module, and the framework's files that it reads as it loads.
 const char kApplianceModule[] = "libZYPH_System_Module.so";
@@ -285,9 +281,9 @@ bool returnedZero(const cimple::Instance* record) {
 }
 
 int run(const CommandLine& line) {
-  const std::string& name_space = line.target.name_space;
-  if (!name_space.empty() && strcasecmp(name_space.c_str(), kNamespace) != 0)
-    return report("namespace " + name_space + " is not served: cimom serves " + kNamespace +
+  if (!cimom::inServedNamespace(line.target))
+    return report("namespace " + line.target.name_space + " is not served: cimom serves " +
+                      cimom::kServedNamespace +
                       " only, where object managers register the module's classes",
                   kExitUnknownName);
   if (isApplianceModule(line.module)) noticeMissingApplianceFiles();

@@ -107,6 +107,12 @@ bool parseBody(const std::string& path, std::string& class_name, std::vector<Nam
 
 }  // namespace
 
+const char kServedNamespace[] = "root/cimv2";
+
+bool inServedNamespace(const ObjectPath& path) {
+  return path.name_space.empty() || strcasecmp(path.name_space.c_str(), kServedNamespace) == 0;
+}
+
 bool unquoteValue(const std::string& text, std::string& value, std::string& error) {
   if (text.empty() || text[0] != '"') {
     value = text;

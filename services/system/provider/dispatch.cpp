@@ -1,5 +1,6 @@
 #include "dispatch.h"
 
+#include "ascii_case.h"
 #include "dispatch_guard.h"
 
 #include "ZYPH_ComputerSystem_Provider.h"
@@ -9,16 +10,6 @@ namespace cimple {
 
 namespace {
 
-// Compares two names ignoring the case of ASCII letters only.
-bool sameMethodName(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    char x = (*a >= 'A' && *a <= 'Z') ? static_cast<char>(*a - 'A' + 'a') : *a;
-    char y = (*b >= 'A' && *b <= 'Z') ? static_cast<char>(*b - 'A' + 'a') : *b;
-    if (x != y) return false;
-    if (x == '\0') return true;
-  }
-}
-
 const char* methodName(const void* methodRecord) {
   const Instance* header = static_cast<const Instance*>(methodRecord);
   return header->meta_class->name;
@@ -27,12 +18,12 @@ const char* methodName(const void* methodRecord) {
 int invokeComputerSystem(ZYPH_ComputerSystem_Provider* provider, const void* self, void* record) {
   const ZYPH_ComputerSystem* instance = static_cast<const ZYPH_ComputerSystem*>(self);
   const char* name = methodName(record);
-  if (sameMethodName(name, "RequestStateChange")) {
+  if (equalIgnoringAsciiCase(name, "RequestStateChange")) {
     auto* m = static_cast<CIM_EnabledLogicalElement_RequestStateChange_method*>(record);
     return provider->RequestStateChange(instance, m->RequestedState, m->Job, m->TimeoutPeriod,
                                         m->return_value);
   }
-  if (sameMethodName(name, "SetPowerState")) {
+  if (equalIgnoringAsciiCase(name, "SetPowerState")) {
     auto* m = static_cast<CIM_ComputerSystem_SetPowerState_method*>(record);
     return provider->SetPowerState(instance, m->PowerState, m->Time, m->return_value);
   }
@@ -42,28 +33,28 @@ int invokeComputerSystem(ZYPH_ComputerSystem_Provider* provider, const void* sel
 int invokeOperatingSystem(ZYPH_OperatingSystem_Provider* provider, const void* self, void* record) {
   const ZYPH_OperatingSystem* instance = static_cast<const ZYPH_OperatingSystem*>(self);
   const char* name = methodName(record);
-  if (sameMethodName(name, "RequestStateChange")) {
+  if (equalIgnoringAsciiCase(name, "RequestStateChange")) {
     auto* m = static_cast<CIM_EnabledLogicalElement_RequestStateChange_method*>(record);
     return provider->RequestStateChange(instance, m->RequestedState, m->Job, m->TimeoutPeriod,
                                         m->return_value);
   }
-  if (sameMethodName(name, "Reboot")) {
+  if (equalIgnoringAsciiCase(name, "Reboot")) {
     auto* m = static_cast<CIM_OperatingSystem_Reboot_method*>(record);
     return provider->Reboot(instance, m->return_value);
   }
-  if (sameMethodName(name, "Shutdown")) {
+  if (equalIgnoringAsciiCase(name, "Shutdown")) {
     auto* m = static_cast<CIM_OperatingSystem_Shutdown_method*>(record);
     return provider->Shutdown(instance, m->return_value);
   }
-  if (sameMethodName(name, "GetOVFEnvContent")) {
+  if (equalIgnoringAsciiCase(name, "GetOVFEnvContent")) {
     auto* m = static_cast<ZYPH_OperatingSystem_GetOVFEnvContent_method*>(record);
     return provider->GetOVFEnvContent(instance, m->Content, m->return_value);
   }
-  if (sameMethodName(name, "SetTimeZone")) {
+  if (equalIgnoringAsciiCase(name, "SetTimeZone")) {
     auto* m = static_cast<ZYPH_OperatingSystem_SetTimeZone_method*>(record);
     return provider->SetTimeZone(instance, m->TimeZone, m->return_value);
   }
-  if (sameMethodName(name, "GetTimeZone")) {
+  if (equalIgnoringAsciiCase(name, "GetTimeZone")) {
     auto* m = static_cast<ZYPH_OperatingSystem_GetTimeZone_method*>(record);
     return provider->GetTimeZone(instance, m->Timezone, m->return_value);
   }

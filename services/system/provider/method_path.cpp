@@ -3,20 +3,12 @@
 #include <cstdio>
 #include <sstream>
 
+#include "ascii_case.h"
 #include "zyph/log.h"
 
 namespace cimple {
 
 namespace {
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameIgnoringCase(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    if (lowerAscii(*a) != lowerAscii(*b)) return false;
-    if (*a == '\0') return true;
-  }
-}
 
 // `text` as a quoted CIM string, on one line.
 void writeQuoted(std::ostream& out, const char* text) {
@@ -49,7 +41,7 @@ bool namesInstance(const PathKey* keys, const std::string* served, std::size_t c
     if (keys[i].given->null != 0) return false;
     const char* given = keys[i].given->value.c_str();
     const bool equal =
-        keys[i].ignoreCase ? sameIgnoringCase(given, served[i].c_str()) : served[i] == given;
+        keys[i].ignoreCase ? equalIgnoringAsciiCase(given, served[i].c_str()) : served[i] == given;
     if (!equal) return false;
   }
   return true;

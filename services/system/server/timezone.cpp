@@ -314,23 +314,6 @@ bool passesGate(const std::string& name, std::string& zonePath) {
   return false;
 }
 
-// "/etc/sysconfig/clock" as key/value lines, whose whole new content the zone manager writes
-// itself, so that a failed write is told in the zone manager's words.
-class ClockFile : public ZYPH::KeyValueFile {
- public:
-  ClockFile() : KeyValueFile('=', false) {}
-
-  // Every line, each ending with a line feed, as a save would write them.
-  std::string content() const {
-    std::string text;
-    for (const std::string& line : m_lines) {
-      text += line;
-      text += '\n';
-    }
-    return text;
-  }
-};
-
 // Where a host of one OS type keeps its zone name, and the writing of a new one there.
 class ZoneStore {
  public:
@@ -388,7 +371,7 @@ class ZoneStore {
  private:
   bool m_debian = false;
   std::string m_name;
-  ClockFile m_clock;
+  ZYPH::KeyValueFile m_clock{'=', false};
 };
 
 // Writes the zone into `store` and points "/etc/localtime" at `zonePath`, so that a failure

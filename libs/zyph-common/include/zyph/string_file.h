@@ -16,6 +16,8 @@ class StringFile {
   // Reads the whole file at `path` into the lines (remembering the path even when it fails).
   // False when the file cannot be opened for reading.
   bool load(const std::string& path);
+  // Every line, each ending with a line feed: what save writes. May throw std::bad_alloc.
+  std::string content() const;
   // Writes every line, each ending with a line feed, as the whole content of `path`.
   // False, after logging "Failed to write file " + path, when the file could not be written.
   bool save(const std::string& path);

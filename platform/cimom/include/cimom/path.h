@@ -35,4 +35,10 @@ bool unquoteValue(const std::string& text, std::string& value, std::string& erro
 // for nothing and not kept. False, with `error` set, when the text is not such a path.
 bool parseObjectPath(const std::string& text, ObjectPath& path, std::string& error);
 
+// The namespace in which object managers register the module's classes: the only one served.
+extern const char kServedNamespace[];
+
+// True when `path` names no namespace, or kServedNamespace without regard to letter case.
+bool inServedNamespace(const ObjectPath& path);
+
 }  // namespace cimom
